@@ -1,0 +1,28 @@
+#pragma once
+// The key-value preference store of text values that holds the saves.
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace sakanova::engine {
+
+class PrefsStore {
+public:
+    virtual ~PrefsStore() = default;
+    virtual std::optional<std::string> Get(const std::string& key) const = 0;
+    // One write is one transaction: the value is either stored whole or not at all.
+    virtual bool SetString(const std::string& key, const std::string& value) = 0;
+    // Several values stored together in one transaction.
+    virtual bool SetMany(const std::vector<std::pair<std::string, std::string>>& values) = 0;
+    virtual bool DeleteKey(const std::string& key) = 0;
+    virtual std::vector<std::string> Keys() const = 0;
+
+    bool HasKey(const std::string& key) const { return Get(key).has_value(); }
+    std::string GetString(const std::string& key, const std::string& fallback = "") const {
+        auto v = Get(key);
+        return v ? *v : fallback;
+    }
+};
+
+}  // namespace sakanova::engine

@@ -1,0 +1,120 @@
+#include "engine/prefs/SqlitePrefsStore.h"
+
+#include <sqlite3.h>
+
+#include "engine/log/Log.h"
+
+namespace sakanova::engine {
+
+std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const std::string& path, std::string* error) {
+    std::unique_ptr<SqlitePrefsStore> s(new SqlitePrefsStore());
+    s->m_path = path;
+    auto fail = [&](const std::string& why) -> std::unique_ptr<SqlitePrefsStore> {
+        if (error) *error = "cannot open preference store " + path + ": " + why;
+        return nullptr;
+    };
+    if (sqlite3_open_v2(path.c_str(), &s->m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
+        std::string why = s->m_db ? sqlite3_errmsg(s->m_db) : "out of memory";
+        return fail(why);
+    }
+    sqlite3_busy_timeout(s->m_db, 2000);
+    // synchronous=FULL: a committed save survives a power cut, not just a process kill.
+    if (!s->Exec("PRAGMA journal_mode=WAL;") || !s->Exec("PRAGMA synchronous=FULL;") ||
+        !s->Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL);"))
+        return fail(s->m_lastError);
+    if (sqlite3_prepare_v2(s->m_db, "SELECT value FROM prefs WHERE key=?1;", -1, &s->m_get, nullptr) !=
+            SQLITE_OK ||
+        sqlite3_prepare_v2(s->m_db,
+                           "INSERT INTO prefs(key,value) VALUES(?1,?2) "
+                           "ON CONFLICT(key) DO UPDATE SET value=excluded.value;",
+                           -1, &s->m_put, nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v2(s->m_db, "DELETE FROM prefs WHERE key=?1;", -1, &s->m_del, nullptr) != SQLITE_OK)
+        return fail(sqlite3_errmsg(s->m_db));
+    return s;
+}
+
+SqlitePrefsStore::~SqlitePrefsStore() {
+    sqlite3_finalize(m_get);
+    sqlite3_finalize(m_put);
+    sqlite3_finalize(m_del);
+    if (m_db) sqlite3_close(m_db);
+}
+
+bool SqlitePrefsStore::Exec(const char* sql) {
+    char* err = nullptr;
+    if (sqlite3_exec(m_db, sql, nullptr, nullptr, &err) != SQLITE_OK) {
+        m_lastError = err ? err : "unknown error";
+        sqlite3_free(err);
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::string> SqlitePrefsStore::Get(const std::string& key) const {
+    sqlite3_reset(m_get);
+    sqlite3_bind_text(m_get, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    std::optional<std::string> out;
+    if (sqlite3_step(m_get) == SQLITE_ROW) {
+        const unsigned char* t = sqlite3_column_text(m_get, 0);
+        int n = sqlite3_column_bytes(m_get, 0);
+        out = std::string(reinterpret_cast<const char*>(t ? t : reinterpret_cast<const unsigned char*>("")),
+                          static_cast<size_t>(n));
+    }
+    sqlite3_reset(m_get);
+    return out;
+}
+
+bool SqlitePrefsStore::Upsert(const std::string& key, const std::string& value) {
+    sqlite3_reset(m_put);
+    sqlite3_bind_text(m_put, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(m_put, 2, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+    int rc = sqlite3_step(m_put);
+    sqlite3_reset(m_put);
+    if (rc != SQLITE_DONE) {
+        m_lastError = sqlite3_errmsg(m_db);
+        return false;
+    }
+    return true;
+}
+
+bool SqlitePrefsStore::SetString(const std::string& key, const std::string& value) {
+    // A single statement outside BEGIN is its own transaction in SQLite.
+    if (!Upsert(key, value)) {
+        Log::Write("Prefs write failed : " + key + " : " + m_lastError);
+        return false;
+    }
+    return true;
+}
+
+bool SqlitePrefsStore::SetMany(const std::vector<std::pair<std::string, std::string>>& values) {
+    if (!Exec("BEGIN IMMEDIATE;")) return false;
+    for (auto& [k, v] : values) {
+        if (!Upsert(k, v)) {
+            Exec("ROLLBACK;");
+            Log::Write("Prefs write failed : " + k + " : " + m_lastError);
+            return false;
+        }
+    }
+    return Exec("COMMIT;");
+}
+
+bool SqlitePrefsStore::DeleteKey(const std::string& key) {
+    sqlite3_reset(m_del);
+    sqlite3_bind_text(m_del, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    int rc = sqlite3_step(m_del);
+    sqlite3_reset(m_del);
+    return rc == SQLITE_DONE && sqlite3_changes(m_db) > 0;
+}
+
+std::vector<std::string> SqlitePrefsStore::Keys() const {
+    std::vector<std::string> out;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(m_db, "SELECT key FROM prefs ORDER BY key;", -1, &st, nullptr) != SQLITE_OK) return out;
+    while (sqlite3_step(st) == SQLITE_ROW)
+        out.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    return out;
+}
+
+}  // namespace sakanova::engine

@@ -1,0 +1,13 @@
+#pragma once
+#include "game/core/PendingLoader.h"
+
+namespace sakanova {
+
+// Spawns customers and staff and owns their pools.
+class NPCGenerateManager : public PendingLoader<NPCGenerateManager> {
+    SAKANOVA_COMPONENT(NPCGenerateManager)
+public:
+    void Clear() {}
+};
+
+}  // namespace sakanova

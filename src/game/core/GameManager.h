@@ -1,0 +1,67 @@
+#pragma once
+// The life of the game: the start-up chain, building the stage in play, stage travel,
+// offline earnings and the pause and quit notices.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/core/Enums.h"
+#include "game/core/SingletonComponent.h"
+
+namespace sakanova {
+
+class Stage;
+
+class GameManager : public SingletonComponent<GameManager> {
+    SAKANOVA_COMPONENT(GameManager)
+public:
+    using Action = std::function<void()>;
+    using Loader = std::function<void(Action)>;
+
+    // One template name per stage, in stage order (content/Stage/<name>.json).
+    std::vector<std::string> stageList = {"Stage01"};
+    bool Develop = false;
+    int CurrentStageNo = 1;
+    GameStep gameStep = GameStep::Loading;
+    Stage* CurrentStage = nullptr;
+
+    void Init() override;
+    // The entry point, once the first scene has loaded.
+    static void OnGameStart();
+
+    void Load(Action action) override;
+    void LoadProcess(std::vector<Loader> loadList, int count);
+    void GetABTest(int count, Action action);
+    void LoadComplete();
+    void LoadStage(bool init);
+    void Travel(int no);
+
+    // Calls `callback` after `seconds` of game time, only if `owner` still exists then.
+    static uint64_t Delay(engine::GameObject* owner, float seconds, Action callback);
+
+    void OnApplicationPause(bool pause);
+    void OnApplicationQuit();
+    int AddPauseReceiver(std::function<void(bool)> fn);
+    void RemovePauseReceiver(int id);
+
+    int CurrentStageNo_Real() const;
+    int CurrentStageNo_ForSave() const { return CurrentStageNo - 1; }
+    int StageListCount() const { return static_cast<int>(stageList.size()); }
+    bool IsBuffetStage(int no) const;
+    bool firstInstall() const { return m_firstInstall; }
+
+    // Builds the stage object for a template; set by whoever knows how to read templates.
+    std::function<Stage*(const std::string& templateName)> spawnStage;
+
+private:
+    void StartChain();
+    void AfterAnalytics();
+    void AfterAB();
+    void FinishLoadStage(bool init);
+
+    bool m_firstInstall = false;
+    std::vector<std::pair<int, std::function<void(bool)>>> m_pauseReceivers;
+    int m_nextReceiver = 1;
+};
+
+}  // namespace sakanova

@@ -1,0 +1,13 @@
+#pragma once
+#include "game/core/PendingLoader.h"
+
+namespace sakanova {
+
+// The pool of visual effects.
+class EffectManager : public PendingLoader<EffectManager> {
+    SAKANOVA_COMPONENT(EffectManager)
+public:
+    void Clear() {}
+};
+
+}  // namespace sakanova
