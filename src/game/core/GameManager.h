@@ -52,12 +52,14 @@ public:
 
     // Builds the stage object for a template; set by whoever knows how to read templates.
     std::function<Stage*(const std::string& templateName)> spawnStage;
+    // Clears the in-game interface before a travel; set by the interface.
+    std::function<void()> onClearInGameUI;
 
 private:
     void StartChain();
-    void AfterAnalytics();
     void AfterAB();
-    void FinishLoadStage(bool init);
+    void FinishLoadStage();
+    void RaisePause(bool pause);
 
     bool m_firstInstall = false;
     std::vector<std::pair<int, std::function<void(bool)>>> m_pauseReceivers;

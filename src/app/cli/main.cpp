@@ -1,0 +1,24 @@
+// sakanova-cli: the headless game for tests, benchmarks and save maintenance.
+#include <cstdio>
+#include <cstring>
+
+#include "app/cli/PlayCommand.h"
+
+namespace {
+void Usage(std::FILE* to) {
+    std::fprintf(to,
+                 "usage: sakanova-cli <command> [flags]\n"
+                 "  play [--frames N | --seconds S] [--data-dir DIR] [--seed N] [--report FILE]\n"
+                 "      runs the game headless at 60 frames per game second and prints its log\n");
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2 || !std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "help")) {
+        Usage(argc < 2 ? stderr : stdout);
+        return argc < 2 ? 2 : 0;
+    }
+    if (!std::strcmp(argv[1], "play")) return sakanova::cli::RunPlay(argc, argv);
+    std::fprintf(stderr, "sakanova-cli: unknown command '%s' (try sakanova-cli help)\n", argv[1]);
+    return 2;
+}

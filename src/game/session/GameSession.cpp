@@ -1,0 +1,49 @@
+#include "game/session/GameSession.h"
+
+#include "engine/log/Log.h"
+#include "engine/prefs/MemoryPrefsStore.h"
+#include "engine/prefs/SqlitePrefsStore.h"
+#include "engine/resources/Paths.h"
+#include "game/core/GameManager.h"
+
+namespace sakanova {
+
+std::unique_ptr<GameSession> GameSession::Open(SessionOptions options, std::string* error) {
+    engine::EngineConfig config;
+    config.seed = options.seed;
+    config.contentDir =
+        options.contentDir.empty() ? engine::Paths::FindContentDir(options.exePath) : options.contentDir;
+    std::unique_ptr<engine::PrefsStore> prefs;
+    if (options.inMemoryPrefs) {
+        config.dataDir = options.dataDir;
+        prefs = std::make_unique<engine::MemoryPrefsStore>();
+    } else {
+        config.dataDir = engine::Paths::FindDataDir(options.dataDir);
+        if (!engine::Paths::EnsureWritableDir(config.dataDir, error)) return nullptr;
+        auto sqlite = engine::SqlitePrefsStore::Open(config.dataDir + "/prefs.sqlite3", error);
+        if (!sqlite) return nullptr;
+        prefs = std::move(sqlite);
+        if (!engine::Log::SetFile(config.dataDir + "/sakanova.log")) {
+            if (error) *error = "cannot write the log file " + config.dataDir + "/sakanova.log";
+            return nullptr;
+        }
+    }
+    auto clock = options.clock ? std::move(options.clock) : std::make_unique<engine::SystemClock>();
+    std::unique_ptr<GameSession> s(new GameSession());
+    s->m_engine = std::make_unique<engine::Engine>(config, std::move(prefs), std::move(clock));
+    return s;
+}
+
+GameSession::~GameSession() {
+    m_engine.reset();
+    engine::Log::SetFile("");
+}
+
+void GameSession::Start() { GameManager::OnGameStart(); }
+
+bool GameSession::InGame() const {
+    auto* gm = GameManager::TryInstance();
+    return gm && gm->gameStep == GameStep::InGame;
+}
+
+}  // namespace sakanova

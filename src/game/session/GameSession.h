@@ -1,0 +1,38 @@
+#pragma once
+// One running game: the engine with its on-disk preference store, the log file and the
+// services, started through the game manager. Both front ends and the tests build on it.
+#include <memory>
+#include <string>
+
+#include "engine/Engine.h"
+
+namespace sakanova {
+
+struct SessionOptions {
+    std::string exePath;     // argv[0], to find content next to the executable
+    std::string dataDir;     // empty: the default data folder
+    std::string contentDir;  // empty: found from exePath
+    uint64_t seed = 1;
+    bool inMemoryPrefs = false;              // tests: nothing is written to disk
+    std::unique_ptr<engine::WallClock> clock;  // empty: the system clock
+};
+
+class GameSession {
+public:
+    // Opens the data folder, the preference store and the log file. Returns nullptr with a
+    // one-line reason when any of them cannot be used.
+    static std::unique_ptr<GameSession> Open(SessionOptions options, std::string* error);
+    ~GameSession();
+
+    // Runs the start-up chain from its first step.
+    void Start();
+    void Frame(float dt) { m_engine->Frame(dt); }
+    engine::Engine& engine() { return *m_engine; }
+    bool InGame() const;
+
+private:
+    GameSession() = default;
+    std::unique_ptr<engine::Engine> m_engine;
+};
+
+}  // namespace sakanova
