@@ -1,38 +1,199 @@
 #pragma once
-// Owns the saved state of the player and of every stage. (First cut: in memory only; the
-// encrypted store replaces it.)
+// Owns all saved state: the player record and one record per stage, kept in memory and
+// stored encrypted in the preference store ("GameData", "StageData{n}"). Every change goes
+// through an accessor here and writes the record it touched at once; stage records may be
+// held back by the save interval, and a pause or a travel writes them regardless.
+#include <limits>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/time/WallClock.h"
+#include "game/characters/CharacterType.h"
 #include "game/core/Enums.h"
 #include "game/core/SingletonComponent.h"
+#include "game/data/WorkerUpgradeType.h"
+#include "game/save/StageBuffetData.h"
+#include "game/save/StageData.h"
+#include "game/save/UserData.h"
 
 namespace sakanova {
 
 class UserDataManager : public SingletonComponent<UserDataManager> {
     SAKANOVA_COMPONENT(UserDataManager)
-public:
+  public:
+    // Highest stage number a save may name; anything above is damage, not progress.
+    static constexpr int kMaxStageNo = 1000;
+    // Longest a numbered list may grow through an accessor.
+    static constexpr int kMaxListEntries = 100000;
+
+    void Init() override;
+
+    // ---- store (load, create, write) ----
     void Load(std::function<void()> complete) override;
+    // Writes the player record under "GameData".
+    void Save();
+    // Makes sure a record exists for stage index `no`, loading it or creating it.
+    void AddStageData(int no);
+    // Writes the record of stage index `stageNo`.
+    void SaveStageData(int stageNo);
+    // Writes the record of the stage in play, unless `force` is false and the previous stage
+    // write was less than the save interval ago (that write is then simply skipped).
+    void SaveStageData(bool force);
+    // Deletes every stored record.
+    static void ResetData();
+    // Deletes the record of stage number `no`.
+    static void ResetGameData(int no);
 
-    Mode ABTest() const { return m_mode; }
-    void SetABTest(Mode m) { m_mode = m; }
-    int CurrentStageNo() const { return m_stageNo; }
-    void SetCurrentStageNo(int n) { m_stageNo = n; }
-    void SetDay() {}
-    void Save() {}
-    void SaveStageData(bool force) { (void)force; }
-    void AddStageData(int index) { (void)index; }
-    bool InitLog() const { return m_initLog; }
-    void SetInitLog(bool v) { m_initLog = v; }
-    float StepTime() const { return m_stepTime; }
-    void SetStepTime(float t) { m_stepTime = t; }
-    engine::LocalDateTime LastConnectTime() const;
-    void SetLastConnectTime(const engine::LocalDateTime& t) { m_lastConnect = t; }
+    float SaveInterval() const { return m_saveInterval; }
+    void SetSaveInterval(float seconds) { m_saveInterval = seconds; }
 
-private:
-    Mode m_mode = Mode::Default;
-    int m_stageNo = 1;
-    bool m_initLog = true;
-    float m_stepTime = 0;
-    engine::LocalDateTime m_lastConnect{};
+    // ---- player record ----
+    bool Review() const { return userData.Review; }
+    void SetReview(bool v);
+    Mode ABTest() const { return userData.ABTest; }
+    void SetABTest(Mode v);
+    int Money() const { return userData.Money; }
+    void SetMoney(int v);
+    int Day() const { return userData.Day; }
+    void SetDay(int v);
+    float PlayTime() const { return userData.PlayTime; }
+    void SetPlayTime(float v);
+    float PrevRetensionPlayTime() const { return userData.PrevRetentionPlayTime; }
+    void SetPrevRetensionPlayTime(float v);
+    int Record() const { return userData.Record; }
+    void SetRecord(int v);
+    bool Sound() const { return userData.Sound; }
+    void SetSound(bool v);
+    bool Haptic() const { return userData.Haptic; }
+    void SetHaptic(bool v);
+    bool Travel() const { return userData.Travel; }
+    void SetTravel(bool v);
+    bool FirstBoost() const { return userData.FirstBoost; }
+    void SetFirstBoost(bool v);
+    bool Boost() const { return userData.Boost; }
+    void SetBoost(bool v);
+    // The record object itself; a change made through it is stored with the next player write.
+    DateTimeData& BoostStartTime() { return userData.BoostStartTime; }
+    void SetBoostStartTime(const DateTimeData& v);
+    int CurrentStageNo() const { return userData.CurrentStageNo; }
+    void SetCurrentStageNo(int v);
+
+    bool IsStageOpen(int no) const;
+    void AddOpenStage(int no);
+    // Midnight of the last counted play day; now when no valid day is stored.
+    engine::LocalDateTime GetDay() const;
+    // Stores today as the last counted play day.
+    void SetDay();
+
+    // ---- record of the stage in play ----
+    bool InitLog();
+    void SetInitLog(bool v);
+    int StageLv();
+    void SetStageLv(int v);
+    float StepTime();
+    void SetStepTime(float v);
+    bool Port();
+    void SetPort(bool v);
+    int WaitCustomerCount();
+    void SetWaitCustomerCount(int v);  // stores max(v, 0)
+    int BuffetCustomerCount();
+    void SetBuffetCustomerCount(int v);  // stores max(v, 0)
+    // A never-set time reads as now and keeps that value.
+    engine::LocalDateTime LastConnectTime();
+    void SetLastConnectTime(const engine::LocalDateTime& t);
+    const std::vector<int>& OpenInteractionList();
+
+    int GetMoneyStack(int stackNo);
+    void AddMoneyToStack(int stack, int stackNo);
+    void RemoveMoneyToStack(int stack, int stackNo);
+
+    void SetWorkerHireLv(CharacterType type, int lv);
+    void SetWorkerUpgradeLv(WorkerUpgradeType type, int lv);
+
+    int GetOpenSushiMenuCount();
+    int GetOpenSushiMenu(int index);  // -1 for a position that does not exist
+    int GetOpenSushiIndex(int sushiType);
+    bool IsOpenSushiMenu(int sushiType);
+    void SetOpenSushiMenu(int sushiType);
+
+    bool IsOpenInteraction(int no);
+    void SetOpenInteraction(int no);
+    int GetRemainMoney(int no);
+    void SetRemainMoney(int no, int remainMoney);
+
+    void SetDishCount(int no, int count);
+    int GetDishCount(int no);
+
+    void AddCookIngredientsCount(int type);
+    void RemoveCookIngredientsCount(int type);
+    const std::vector<int>& GetCookIngredientsTypeList();
+    const std::vector<int>& GetCookIngredientsTypeCount();
+
+    void AddFishingObject(int no);
+    void RemoveFishingObject(int no);
+    int GetFishingObjectCount(int no);
+
+    void AddFood(int foodNo);
+    void RemoveFood(int foodNo);
+    const std::vector<int>& GetFoodList();
+
+    void SetTunaPiece(int no, int count);
+    const std::vector<int>& GetTunaPieceList();
+
+    void AddWaitCounterCustomer(int money);
+    void RemoveWaitCounterCustomer(int money);
+    void RemoveWaitCounterCutsomerList(int no);
+    const std::vector<int>& GetWaitCounterCustomerList();
+
+    void AddSushibarCustomer(int no, int money);
+    void RemoveSushibarCustomer(int no);
+    const std::vector<int>& GetSushibarCustomerList();
+
+    void AddWorkerPosition(CharacterType type);
+    void RemoveWorkerPosition(CharacterType type);
+    bool IsContainsWorkerPosition(CharacterType type, int lv);
+    // nullptr for a type that has no positions.
+    const std::vector<int>* GetWorkerPositionList(CharacterType type);
+
+    void SetBuffetFoodCount(int chefNo, int add);
+    int GetBuffetFoodCount(int chefNo);
+    void SetBuffetTableFoodList(int seatNo, const std::vector<int>& foodList);
+    const std::vector<int>* GetBuffetTableFoodList(int seatNo);  // nullptr for another seat number
+    void SetBuffetLineFoodList(int lineNo, const std::vector<int>& foodList);
+    const std::vector<int>* GetBuffetLineFoodList(int lineNo);  // nullptr for another line number
+
+    // ---- for tests, tools and the debug panel: read-only views ----
+    const UserData& GetUserData() const { return userData; }
+    int StageDataCount() const { return static_cast<int>(stageDatas.size()); }
+    const StageData* GetStageData(int index) const;
+    static std::string StageKey(int index) { return "StageData" + std::to_string(index); }
+    static constexpr const char* kGameDataKey = "GameData";
+
+  private:
+    std::unique_ptr<StageData> NewStageRecord(int index) const;
+    // The record of the stage in play (created if it is missing).
+    StageData& Stage();
+    StageBuffetData* BuffetStage();
+    std::vector<int>* WorkerList(CharacterType type);
+    // Logs an unreadable stored value and queues it to be kept under a backup key.
+    void KeepAside(const std::string& key, const std::string& raw, const std::string& reason);
+    bool Write(const std::string& key, const nlohmann::ordered_json& json);
+    void SaveStage() { SaveStageData(false); }
+
+    float m_saveInterval = -1;
+    UserData userData;
+    std::vector<std::unique_ptr<StageData>> stageDatas;
+    // Run time of the last stage write; minus infinity until the first one, so the first
+    // change is always written.
+    double m_stageDataSaveTime = -std::numeric_limits<double>::infinity();
+    std::string m_key;
+    // Stands in for the stage record when the stage in play has no number a save can hold.
+    std::unique_ptr<StageData> m_detached;
+    // Unreadable values waiting to be stored under their backup keys; they go into the same
+    // transaction as the next record write, which replaces the unreadable value.
+    std::vector<std::pair<std::string, std::string>> m_pendingBackups;
 };
 
 }  // namespace sakanova
