@@ -9,6 +9,7 @@ namespace sakanova::engine {
 class GameObject;
 class Transform;
 class Scene;
+class TriggerBody;
 
 class Component {
 public:
@@ -27,6 +28,11 @@ public:
     virtual void FixedUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // Trigger zone notices, sent to every component on the zone's object (see TriggerWorld):
+    // a body entered the zone, is still inside at a fixed step, or left (or was switched off).
+    virtual void OnTriggerEnter(TriggerBody* body) { (void)body; }
+    virtual void OnTriggerStay(TriggerBody* body) { (void)body; }
+    virtual void OnTriggerExit(TriggerBody* body) { (void)body; }
 
     GameObject* gameObject() const { return m_gameObject; }
     Transform* transform() const;
@@ -37,6 +43,8 @@ public:
     void SetEnabled(bool e);
     // Enabled and on an object that is active in the hierarchy.
     bool isActiveAndEnabled() const;
+    // Marked for removal at the end of the frame; it gets no more hooks.
+    bool destroyed() const { return m_destroyed; }
 
     template <class T>
     T* GetComponent() const;
