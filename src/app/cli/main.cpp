@@ -3,13 +3,18 @@
 #include <cstring>
 
 #include "app/cli/PlayCommand.h"
+#include "app/cli/SaveCommand.h"
 
 namespace {
 void Usage(std::FILE* to) {
     std::fprintf(to,
                  "usage: sakanova-cli <command> [flags]\n"
                  "  play [--frames N | --seconds S] [--data-dir DIR] [--seed N] [--report FILE]\n"
-                 "      runs the game headless at 60 frames per game second and prints its log\n");
+                 "      runs the game headless at 60 frames per game second and prints its log\n"
+                 "  save dump [--data-dir DIR] [--key NAME]\n"
+                 "      prints each stored save record decrypted, as one JSON object by key\n"
+                 "  save set --key NAME --json FILE [--data-dir DIR]\n"
+                 "      encrypts the record in FILE and stores it under NAME (GameData, StageData<n>)\n");
 }
 }  // namespace
 
@@ -19,6 +24,7 @@ int main(int argc, char** argv) {
         return argc < 2 ? 2 : 0;
     }
     if (!std::strcmp(argv[1], "play")) return sakanova::cli::RunPlay(argc, argv);
+    if (!std::strcmp(argv[1], "save")) return sakanova::cli::RunSave(argc, argv);
     std::fprintf(stderr, "sakanova-cli: unknown command '%s' (try sakanova-cli help)\n", argv[1]);
     return 2;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/prefs/MemoryPrefsStore.h"
+#include "engine/prefs/SaveCipherKey.h"
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "engine/resources/Paths.h"
 #include "game/core/GameManager.h"
@@ -18,6 +19,8 @@ std::unique_ptr<GameSession> GameSession::Open(SessionOptions options, std::stri
         config.dataDir = options.dataDir;
         prefs = std::make_unique<engine::MemoryPrefsStore>();
     } else {
+        // A save key that cannot be used must stop the start, not write saves no build can read.
+        if (!engine::SaveCipherKey::Resolve(error)) return nullptr;
         config.dataDir = engine::Paths::FindDataDir(options.dataDir);
         if (!engine::Paths::EnsureWritableDir(config.dataDir, error)) return nullptr;
         auto sqlite = engine::SqlitePrefsStore::Open(config.dataDir + "/prefs.sqlite3", error);
@@ -39,7 +42,9 @@ GameSession::~GameSession() {
     engine::Log::SetFile("");
 }
 
-void GameSession::Start() { GameManager::OnGameStart(); }
+void GameSession::Start() {
+    GameManager::OnGameStart();
+}
 
 bool GameSession::InGame() const {
     auto* gm = GameManager::TryInstance();
