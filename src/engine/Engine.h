@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/Input.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/Services.h"
@@ -24,7 +25,7 @@ struct EngineConfig {
 };
 
 class Engine {
-public:
+  public:
     Engine(EngineConfig config, std::unique_ptr<PrefsStore> prefs, std::unique_ptr<WallClock> clock);
     ~Engine();
     Engine(const Engine&) = delete;
@@ -40,6 +41,7 @@ public:
     WallClock& clock() { return *m_clock; }
     PrefsStore& prefs() { return *m_prefs; }
     Services& services() { return m_services; }
+    Input& input() { return m_playerInput; }
     const EngineConfig& config() const { return m_config; }
 
     // Runs one frame: input → fixed steps → Start/Update → routines → LateUpdate → end of frame.
@@ -63,7 +65,7 @@ public:
     }
     bool quitRequested = false;
 
-private:
+  private:
     struct Hook {
         int id;
         System fn;
@@ -76,6 +78,7 @@ private:
     Scheduler m_scheduler;
     Random m_random;
     Services m_services;
+    Input m_playerInput;
     std::vector<Hook> m_input, m_fixed;
     int m_nextHook = 1;
     double m_fixedAccumulator = 0;
