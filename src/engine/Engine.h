@@ -25,7 +25,7 @@ struct EngineConfig {
 };
 
 class Engine {
-  public:
+public:
     Engine(EngineConfig config, std::unique_ptr<PrefsStore> prefs, std::unique_ptr<WallClock> clock);
     ~Engine();
     Engine(const Engine&) = delete;
@@ -65,7 +65,7 @@ class Engine {
     }
     bool quitRequested = false;
 
-  private:
+private:
     struct Hook {
         int id;
         System fn;
