@@ -10,6 +10,7 @@
 #include "engine/log/Log.h"
 #include "game/core/Enums.h"
 #include "game/core/GameManager.h"
+#include "game/data/DataManager.h"
 #include "game/session/GameSession.h"
 
 namespace sakanova::cli {
@@ -76,6 +77,12 @@ int RunPlay(int argc, char** argv) {
     for (; ran < frames; ++ran) {
         session->Frame(kFrameTime);
         if (startupWorkMs < 0 && session->InGame()) startupWorkMs = MsSince(started);
+        // A broken balance table stops the start for good: say where it is and fail.
+        if (auto* data = DataManager::TryInstance(); data && data->HasLoadError()) {
+            std::fprintf(stderr, "sakanova-cli play: the tables cannot be used: %s\n",
+                         data->LoadError().c_str());
+            return 1;
+        }
     }
     double wallSeconds = MsSince(loopStart) / 1000.0;
     auto* gm = GameManager::TryInstance();

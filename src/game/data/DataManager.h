@@ -1,11 +1,85 @@
 #pragma once
-#include "game/core/PendingLoader.h"
+// The balance tables and their lookups, and the two-language text dictionary. The tables
+// are read at every start; a table that cannot be used stops the start with a message that
+// names the file, the row and the column (`LoadError`), because a restaurant built on a
+// broken table would play wrong in ways nobody could trace back.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "game/core/SingletonComponent.h"
+#include "game/data/CSVtoScript.h"
+#include "game/data/CustomerCount.h"
+#include "game/data/FishData.h"
+#include "game/data/LanguageType.h"
+#include "game/data/LoadLanguage.h"
+#include "game/data/LocalizeInfo.h"
+#include "game/data/StageOpenData.h"
+#include "game/data/StageProgressData.h"
+#include "game/data/SushiData.h"
+#include "game/data/WorkerUpgradeType.h"
+#include "game/stacks/PickupObjectType.h"
 
 namespace sakanova {
 
-// The balance tables and their lookups.
-class DataManager : public PendingLoader<DataManager> {
+// A stage's script: step number → step, in row order (the order, not the number, decides
+// which step comes first).
+using StageProgressMap = std::vector<std::pair<int32_t, StageProgressData>>;
+
+class DataManager : public SingletonComponent<DataManager> {
     SAKANOVA_COMPONENT(DataManager)
+  public:
+    // The stage, fish, sushi, customer-count, worker-upgrade and stage-script tables.
+    DataManager();
+
+    // The table loaders, in the order the lookups are built; each is recognised by its kind.
+    std::vector<std::unique_ptr<CSVtoScript>> csvtoScripts;
+    // The language table; none means no texts.
+    std::unique_ptr<LoadLanguage> languageData;
+
+    // Singleton set-up, then the language dictionary.
+    void Init() override;
+    // Reads every table and builds the lookups, then calls `complete`. A table that cannot be
+    // used logs why and leaves `complete` uncalled: the start goes no further.
+    void Load(std::function<void()> complete) override;
+    void LoadLanguageData();
+
+    bool HasLoadError() const { return !m_loadError.empty(); }
+    // "Table/Name.csv row R column C : what is wrong", or empty.
+    const std::string& LoadError() const { return m_loadError; }
+
+    // Script of stage index no (stage number no + 1); nullptr when that stage has none.
+    const StageProgressMap* GetStageProgress(int no) const;
+    bool IsStageOpen(int no) const;
+    // The unlock number of an offered stage; -1 for a stage not listed or not offered.
+    int GetStageOpenCondition(int no) const;
+    // The customer-count row serving `chairCount` chairs; nullptr when the table is empty.
+    const CustomerCount* GetStageData(int chairCount) const;
+    // A customer cap drawn from that row (the maximum never drawn); 0 without a row.
+    int GetStageCustomerCount(int chairCount) const;
+    const FishData* GetFishData(PickupObjectType fishType) const;
+    const SushiData* GetSushiData(PickupObjectType sushiType) const;
+    // 0 when the kind or the level is not in the table.
+    float GetWorkerAbility(WorkerUpgradeType type, int lv) const;
+    const LocalizeInfo* GetLanguageText(int ID, LanguageType type) const;
+
+  private:
+    void Build(CSVtoScript& loader);
+    void Stop(const std::string& error);
+
+    std::vector<CustomerCount> m_customerCountList;
+    std::map<int32_t, StageOpenData> m_stageOpenDataDictionary;
+    std::map<PickupObjectType, FishData> m_fishDictionary;
+    std::map<PickupObjectType, SushiData> m_sushiDictionary;
+    std::map<WorkerUpgradeType, std::map<int32_t, float>> m_workerUpgradeDictionary;
+    std::map<int32_t, StageProgressMap> m_stageProgressDictionary;
+    std::map<LanguageType, std::unordered_map<int32_t, LocalizeInfo>> languageList;
+    std::string m_loadError;
+    std::string m_languageError;
 };
 
 }  // namespace sakanova

@@ -1,6 +1,9 @@
 #pragma once
 // Kinds of staff and player upgrade; the worker-upgrade table names them in its cells.
+#include <array>
 #include <cstdint>
+#include <utility>
+
 
 namespace sakanova {
 
@@ -15,6 +18,26 @@ enum class WorkerUpgradeType : int32_t {
     ServingCarryUp = 6,
     PlayerSpeedUp = 7,
     PlayerCarryUp = 8
+};
+
+template <class T>
+struct EnumNames;
+
+template <>
+struct EnumNames<WorkerUpgradeType> {
+    using T = WorkerUpgradeType;
+    static constexpr std::array<std::pair<const char*, T>, 10> Entries() {
+        return {{{"None", T::None},
+                 {"Hire", T::Hire},
+                 {"FishingSpeedUp", T::FishingSpeedUp},
+                 {"FishingStorageUp", T::FishingStorageUp},
+                 {"CookSpeedUp", T::CookSpeedUp},
+                 {"CookStorageUp", T::CookStorageUp},
+                 {"ServingSpeedUp", T::ServingSpeedUp},
+                 {"ServingCarryUp", T::ServingCarryUp},
+                 {"PlayerSpeedUp", T::PlayerSpeedUp},
+                 {"PlayerCarryUp", T::PlayerCarryUp}}};
+    }
 };
 
 }  // namespace sakanova

@@ -1,0 +1,68 @@
+#include "game/data/CSVtoScript.h"
+
+namespace sakanova {
+
+bool CSVtoScript::LoadTable() {
+    ClearRows();
+    m_error.clear();
+    return ReadTable("Table/" + m_tableName);
+}
+
+bool CSVtoScript::ReadTable(const std::string& file) {
+    bool ok = true;
+    CSVReader::instance()->ReadNew(file, [&](const CSVReader::Rows* rows) {
+        if (!rows) return;
+        m_file = file + ".csv";
+        for (size_t i = 0; i < rows->size() && ok; ++i) {
+            m_line = static_cast<int>(i) + 2;  // rows are consecutive from line 2
+            ok = SetData((*rows)[i]);
+        }
+    });
+    return ok;
+}
+
+const CSVValue* CSVtoScript::Cell(const CSVRow& row, const char* column) {
+    auto it = row.find(column);
+    if (it == row.end()) {
+        Fail(column, "no such cell (the column is missing or the row is short)");
+        return nullptr;
+    }
+    return &it->second;
+}
+
+bool CSVtoScript::ReadInt(const CSVRow& row, const char* column, int32_t* out) {
+    const CSVValue* v = Cell(row, column);
+    if (!v) return false;
+    std::string text = v->ToString();
+    if (!CSVValue::TryParseInt(text, out)) return Fail(column, "\"" + text + "\" is not a whole number");
+    return true;
+}
+
+bool CSVtoScript::ReadFloat(const CSVRow& row, const char* column, float* out) {
+    const CSVValue* v = Cell(row, column);
+    if (!v) return false;
+    std::string text = v->ToString();
+    if (!CSVValue::TryParseFloat(text, out)) return Fail(column, "\"" + text + "\" is not a number");
+    return true;
+}
+
+bool CSVtoScript::ReadText(const CSVRow& row, const char* column, std::string* out) {
+    const CSVValue* v = Cell(row, column);
+    if (!v) return false;
+    *out = v->ToString();
+    return true;
+}
+
+bool CSVtoScript::ReadBool(const CSVRow& row, const char* column, bool* out) {
+    std::string text;
+    if (!ReadText(row, column, &text)) return false;
+    *out = text == "TRUE";
+    return true;
+}
+
+bool CSVtoScript::Fail(const char* column, const std::string& what) {
+    m_error = m_file + " row " + std::to_string(m_line) + " column " + column + " : " + what;
+    return false;
+}
+
+}  // namespace sakanova
