@@ -17,6 +17,7 @@ Engine::Engine(EngineConfig config, std::unique_ptr<PrefsStore> prefs, std::uniq
     m_services.analytics = std::make_unique<FileAnalyticsService>(m_config.dataDir);
     m_previous = g_current;
     g_current = this;
+    AddFixedSystem([this](float) { m_triggers.Step(); });
 }
 
 Engine::~Engine() {

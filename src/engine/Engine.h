@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/input/Input.h"
+#include "engine/physics/TriggerWorld.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/Services.h"
@@ -41,6 +42,8 @@ public:
     WallClock& clock() { return *m_clock; }
     PrefsStore& prefs() { return *m_prefs; }
     Services& services() { return m_services; }
+    // Trigger zones and the bodies they notice, stepped first in every fixed step.
+    TriggerWorld& triggers() { return m_triggers; }
     Input& input() { return m_playerInput; }
     const EngineConfig& config() const { return m_config; }
 
@@ -78,6 +81,7 @@ private:
     Scheduler m_scheduler;
     Random m_random;
     Services m_services;
+    TriggerWorld m_triggers;
     Input m_playerInput;
     std::vector<Hook> m_input, m_fixed;
     int m_nextHook = 1;

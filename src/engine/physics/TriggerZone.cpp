@@ -1,0 +1,70 @@
+#include "engine/physics/TriggerZone.h"
+
+#include <cmath>
+
+#include "engine/physics/TriggerWorld.h"
+#include "engine/scene/Transform.h"
+
+namespace sakanova::engine {
+
+void TriggerZone::OnEnable() {
+    m_world = TriggerWorld::Current();
+    if (m_world) m_world->Register(this);
+}
+
+void TriggerZone::OnDisable() {
+    if (m_world) m_world->Unregister(this);
+    m_world = nullptr;
+}
+
+uint32_t TriggerZone::DetectMask() const {
+    if (detectLayers.empty()) return 0xFFFFFFFFu;
+    uint32_t m = 0;
+    for (Layer l : detectLayers) {
+        int i = static_cast<int>(l);
+        if (i >= 0 && i < kLayerCount) m |= 1u << i;
+    }
+    return m;
+}
+
+TriggerZone::WorldShape TriggerZone::ComputeWorldShape() const {
+    const Transform* t = transform();
+    WorldShape w{};
+    w.shape = shape;
+    w.center = t->TransformPoint(center);
+    Vec3 s = glm::abs(t->lossyScale());
+    if (shape == TriggerShape::Sphere) {
+        w.radius = std::fabs(radius) * std::max({s.x, s.y, s.z});
+        w.aabbMin = w.center - Vec3(w.radius);
+        w.aabbMax = w.center + Vec3(w.radius);
+        return w;
+    }
+    Quat r = t->rotation();
+    w.axis[0] = r * kRight;
+    w.axis[1] = r * kUp;
+    w.axis[2] = r * kForward;
+    w.half = glm::abs(size) * s * 0.5f;
+    Vec3 ext(0);
+    for (int i = 0; i < 3; ++i) ext += glm::abs(w.axis[i]) * w.half[i];
+    w.aabbMin = w.center - ext;
+    w.aabbMax = w.center + ext;
+    return w;
+}
+
+bool TriggerZone::Touches(const WorldShape& zone, const Vec3& point, float radius) {
+    Vec3 d = point - zone.center;
+    if (zone.shape == TriggerShape::Sphere) {
+        float reach = zone.radius + radius;
+        return glm::dot(d, d) <= reach * reach;
+    }
+    // Closest point of the box to the body's centre.
+    Vec3 closest = zone.center;
+    for (int i = 0; i < 3; ++i) {
+        float along = std::clamp(glm::dot(d, zone.axis[i]), -zone.half[i], zone.half[i]);
+        closest += zone.axis[i] * along;
+    }
+    Vec3 gap = point - closest;
+    return glm::dot(gap, gap) <= radius * radius;
+}
+
+}  // namespace sakanova::engine

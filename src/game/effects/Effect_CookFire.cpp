@@ -1,0 +1,21 @@
+#include "game/effects/Effect_CookFire.h"
+
+namespace sakanova {
+
+SAKANOVA_REGISTER_COMPONENT(Effect_CookFire)
+
+void Effect_CookFire::SetNormalFire(bool active) {
+    for (auto& ref : m_normalFires)
+        if (engine::ParticleEmitter* fire = ref.Get()) {
+            // A banked fire keeps playing with emission off, so switching it on is immediate.
+            if (active && !fire->isPlaying()) fire->Play();
+            fire->SetEmission(active);
+        }
+}
+
+void Effect_CookFire::CookFire() {
+    for (auto& ref : m_cookFires)
+        if (engine::ParticleEmitter* fire = ref.Get()) fire->Play();
+}
+
+}  // namespace sakanova

@@ -1,0 +1,81 @@
+#include "game/stacks/CustomerStack.h"
+
+#include <algorithm>
+
+#include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "game/characters/CustomerContoller.h"
+#include "game/core/TemplateSpawner.h"
+#include "game/core/VariableManager.h"
+#include "game/stations/Sushibar_FoodObject.h"
+
+namespace sakanova {
+
+SAKANOVA_REGISTER_COMPONENT(CustomerStack)
+
+void CustomerStack::Clear() {
+    m_foodObjectList.clear();
+    m_foodTypeList.clear();
+}
+
+void CustomerStack::EnsureTrayPoints(int count) {
+    engine::Transform* base = StackBase();
+    while (static_cast<int>(transformList.size()) < count) {
+        float k = static_cast<float>(transformList.size());
+        engine::Transform* t = scene()->CreateObject("OT", base)->transform();
+        t->SetLocalScale(engine::Vec3(1));
+        t->SetLocalRotation(engine::Quat(1, 0, 0, 0));
+        t->SetLocalPosition(engine::kUp * (m_height * k));
+        transformList.push_back(t);
+    }
+}
+
+void CustomerStack::AddStack(PickupObject* item, bool direct) {
+    (void)item;
+    (void)direct;
+    EnsureTrayPoints(StackCount());
+}
+
+void CustomerStack::AddStackFoodObject(Sushibar_FoodObject* food) {
+    if (!food) return;
+    m_foodObjectList.push_back(food);
+    m_foodTypeList.push_back(static_cast<int>(food->SushiType));
+    int n = StackCount();
+    EnsureTrayPoints(n);
+    engine::Transform* t = food->transform();
+    t->SetParent(transformList[n - 1], true);
+    t->SetLocalPosition(engine::Vec3(0));
+    t->SetLocalRotation(engine::Quat(1, 0, 0, 0));
+}
+
+Sushibar_FoodObject* CustomerStack::PickupFood() {
+    if (m_foodObjectList.empty()) return nullptr;
+    Sushibar_FoodObject* food = m_foodObjectList.back();
+    m_foodObjectList.pop_back();
+    if (food) {
+        auto it = std::find(m_foodTypeList.begin(), m_foodTypeList.end(), static_cast<int>(food->SushiType));
+        if (it != m_foodTypeList.end()) m_foodTypeList.erase(it);
+    }
+    return food;
+}
+
+void CustomerStack::LoadFoodList(const std::vector<int>& types) {
+    const std::string& name = VariableManager::instance()->FoodObject;
+    for (int type : types) {
+        std::string error;
+        engine::GameObject* go = TemplateSpawner::Spawn(name, StackBase(), &error);
+        auto* food = go ? go->GetComponent<Sushibar_FoodObject>() : nullptr;
+        if (!food) {
+            if (go) scene()->DestroyImmediate(go);
+            engine::Log::Write("CustomerStack : no food slot from '" + name + "' (" +
+                               (error.empty() ? "no Sushibar_FoodObject" : error) + "), dish " +
+                               std::to_string(type) + " left off the tray");
+            continue;
+        }
+        food->SetDish(static_cast<PickupObjectType>(type), true);
+        AddStackFoodObject(food);
+    }
+}
+
+}  // namespace sakanova

@@ -1,0 +1,62 @@
+#include "game/stacks/JiggleStack.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "game/effects/Jiggle.h"
+#include "game/stacks/PickupObject.h"
+
+namespace sakanova {
+
+SAKANOVA_REGISTER_COMPONENT(JiggleStack)
+
+void JiggleStack::Initialize(engine::Transform* parent) {
+    m_parent = parent;
+    stackList.clear();
+}
+
+void JiggleStack::AddStack(PickupObject* item, bool direct) {
+    AddToChain(item, direct);
+}
+
+void JiggleStack::AddToChain(PickupObject* item, bool direct) {
+    if (!item) return;
+    stackList.push_back(item);
+    int n = static_cast<int>(stackList.size());
+    while (static_cast<int>(jiggleList.size()) < n) {
+        bool first = jiggleList.empty();
+        engine::Transform* parent = first ? StackBase() : jiggleList.back()->transform();
+        engine::GameObject* link = scene()->CreateObject("OT", parent);
+        engine::Transform* lt = link->transform();
+        lt->SetLocalPosition(first ? engine::Vec3(0) : engine::Vec3(0, 0, m_height));
+        lt->SetLocalScale(engine::Vec3(1));
+        lt->SetLocalEulerAngles(engine::Vec3(0));
+        auto* bone = link->AddComponent<Jiggle>();
+        bone->Initialize(m_height, m_tension, m_inercia, m_gravity);
+        jiggleList.push_back(bone);
+
+        engine::GameObject* holder = scene()->CreateObject("P", lt);
+        engine::Transform* ht = holder->transform();
+        ht->SetLocalEulerAngles(engine::Vec3(0, -90, 0));
+        ht->SetLocalPosition(engine::Vec3(0));
+        ht->SetLocalScale(engine::Vec3(1));
+        transformList.push_back(ht);
+    }
+    engine::Transform* slot = transformList[n - 1];
+    if (direct) {
+        engine::Transform* t = item->transform();
+        t->SetParent(slot, true);
+        t->SetLocalRotation(engine::Quat(1, 0, 0, 0));
+        t->SetLocalPosition(engine::Vec3(0));
+    } else {
+        item->SetTargetTransform(slot);
+    }
+}
+
+void JiggleStack::FixedUpdate() {
+    engine::Transform* body = m_parent.Get();
+    engine::Vec3 forward = body ? body->forward() : transform()->forward();
+    int n = std::min(StackCount(), static_cast<int>(jiggleList.size()));
+    for (int i = 0; i < n; ++i) jiggleList[i]->JiggleBoneUpdate(forward);
+}
+
+}  // namespace sakanova

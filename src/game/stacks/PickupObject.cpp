@@ -1,0 +1,185 @@
+#include "game/stacks/PickupObject.h"
+
+#include "engine/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "game/core/GameManager.h"
+#include "game/core/VariableManager.h"
+#include "game/stacks/PickupObjectManager.h"
+#include "game/stage/Stage.h"
+
+namespace sakanova {
+
+SAKANOVA_REGISTER_COMPONENT(PickupObject)
+
+namespace {
+constexpr float kArrive = 0.1f;
+const engine::Quat kIdentity(1, 0, 0, 0);
+
+float DeltaTime() {
+    engine::Engine* e = engine::Engine::Current();
+    return e ? e->time().deltaTime : 0.0f;
+}
+
+// Flights between piles happen in the stage's space, so a pile that moves (a walking
+// carrier) does not drag items that are still in the air.
+engine::Transform* StageRoot() {
+    GameManager* gm = GameManager::TryInstance();
+    return gm && gm->CurrentStage ? gm->CurrentStage->transform() : nullptr;
+}
+}  // namespace
+
+void PickupObject::Initialize() {
+    engine::Transform* t = transform();
+    if (!init) {
+        init = true;
+        m_scale = t->lossyScale();
+    }
+    m_pickupObjectState = sakanova::PickupObjectState::Idle;
+    SetUpdate(false);
+    t->SetLocalScale(m_scale);
+    m_callback = nullptr;
+}
+
+void PickupObject::SetFly(bool parentChange, float addFlyHeight, float flyHeightCurve, float curveMoveTime) {
+    SetUpdate(true);
+    m_pickupObjectState = sakanova::PickupObjectState::Fly;
+    engine::Transform* t = transform();
+    if (parentChange) t->SetParent(StageRoot(), true);
+    step = 0;
+    curMoveTime = 0;
+    curveMoveTimeMax = curveMoveTime;
+    t_startPosition = t->position();
+    engine::Transform* target = targetTransform.Get();
+    t_endPosition = target ? target->position() : t_startPosition;
+    m_flyHeightCurve = flyHeightCurve;
+    trajectoryHeight = std::max(t_endPosition.y, t_startPosition.y) + addFlyHeight;
+}
+
+void PickupObject::SetMove() {
+    SetUpdate(true);
+    m_pickupObjectState = sakanova::PickupObjectState::Move;
+    if (engine::Transform* target = targetTransform.Get()) transform()->SetParent(target, true);
+}
+
+void PickupObject::GetMoney() {
+    SetUpdate(true);
+    m_pickupObjectState = sakanova::PickupObjectState::GetMoney;
+    PickupObjectManager* manager = PickupObjectManager::instance();
+    transform()->SetParent(manager ? manager->transform() : nullptr, true);
+}
+
+void PickupObject::Update() {
+    float dt = DeltaTime();
+    switch (m_pickupObjectState) {
+        case sakanova::PickupObjectState::Fly:
+            UpdateFly(dt);
+            break;
+        case sakanova::PickupObjectState::Move:
+            UpdateMove(dt);
+            break;
+        case sakanova::PickupObjectState::GetMoney:
+            UpdateGetMoney(dt);
+            break;
+        default:
+            SetUpdate(false);
+            break;
+    }
+}
+
+bool PickupObject::SettleLocal(float dt) {
+    const VariableManager* vm = VariableManager::instance();
+    engine::Transform* t = transform();
+    engine::Vec3 p = engine::MoveTowards(t->localPosition(), engine::Vec3(0), vm->FishingFlyMoveSpeed * dt);
+    engine::Quat r = engine::RotateTowards(t->localRotation(), kIdentity, vm->FishingFlyRotSpeed);
+    if (glm::length(p) <= kArrive) {
+        t->SetLocalPosition(engine::Vec3(0));
+        t->SetLocalRotation(kIdentity);
+        return true;
+    }
+    t->SetLocalPosition(p);
+    t->SetLocalRotation(r);
+    return false;
+}
+
+void PickupObject::UpdateFly(float dt) {
+    const VariableManager* vm = VariableManager::instance();
+    engine::Transform* t = transform();
+    engine::Transform* target = targetTransform.Get();
+    engine::Vec3 goal = target ? target->position() : t_endPosition;
+    engine::Quat goalRotation = target ? target->rotation() : t->rotation();
+    switch (step) {
+        case 0: {  // rise straight up to the cruise height
+            engine::Vec3 p = t->position();
+            p.y += vm->FishingFlyMoveSpeed * dt;
+            if (p.y > trajectoryHeight) {
+                p.y = trajectoryHeight;
+                step = 1;
+            }
+            t->SetPositionAndRotation(
+                p, engine::RotateTowards(t->rotation(), goalRotation, vm->FishingFlyRotSpeed));
+            break;
+        }
+        case 1: {  // fly over, following where the target is now
+            curMoveTime += dt;
+            float u = curveMoveTimeMax > 0 ? curMoveTime / curveMoveTimeMax : 1.0f;
+            float c = engine::Clamp01(u);
+            engine::Vec3 p;
+            p.x = t_startPosition.x + c * (goal.x - t_startPosition.x);
+            p.z = t_startPosition.z + c * (goal.z - t_startPosition.z);
+            float arc = engine::Clamp01(vm->FishFlyAnimationCurve.Evaluate(2.0f * (u < 0.5f ? u : 1.0f - u)));
+            p.y = trajectoryHeight + m_flyHeightCurve * arc;
+            t->SetPositionAndRotation(
+                p, engine::RotateTowards(t->rotation(), goalRotation, vm->FishingFlyRotSpeed));
+            if (u >= 1.0f) {
+                if (!target) {
+                    // The slot is gone: rest where the flight ended rather than at some origin.
+                    Finish();
+                    return;
+                }
+                t->SetParent(target, true);
+                step = 2;
+            }
+            break;
+        }
+        case 2:  // settle into the slot
+            if (SettleLocal(dt)) Finish();
+            break;
+        default:
+            Finish();
+            break;
+    }
+}
+
+void PickupObject::UpdateMove(float dt) {
+    if (SettleLocal(dt)) {
+        m_pickupObjectState = sakanova::PickupObjectState::Idle;
+        SetUpdate(false);
+    }
+}
+
+void PickupObject::UpdateGetMoney(float dt) {
+    engine::Transform* target = targetTransform.Get();
+    PickupObjectManager* manager = PickupObjectManager::instance();
+    if (!target) {
+        if (manager) manager->ReturnPickupObject(this, true);
+        return;
+    }
+    engine::Transform* t = transform();
+    engine::Vec3 goal = target->position();
+    engine::Vec3 p =
+        engine::MoveTowards(t->position(), goal, VariableManager::instance()->MoneyFlyMoveSpeed * dt);
+    t->SetPosition(p);
+    if (glm::length(goal - p) <= kArrive && manager) manager->ReturnPickupObject(this, true);
+}
+
+void PickupObject::Finish() {
+    step = 3;
+    m_pickupObjectState = sakanova::PickupObjectState::Idle;
+    SetUpdate(false);
+    // Taken out before the call: the callback may start the next flight with a new callback.
+    Callback callback = std::move(m_callback);
+    m_callback = nullptr;
+    if (callback) callback(this);
+}
+
+}  // namespace sakanova

@@ -1,0 +1,16 @@
+#include "game/stacks/PickupObject_Tuna.h"
+
+#include "game/core/VariableManager.h"
+
+namespace sakanova {
+
+SAKANOVA_REGISTER_COMPONENT(PickupObject_Tuna)
+
+void PickupObject_Tuna::SetPieceCount(int count) {
+    int total = VariableManager::instance()->TunaPieceCount;
+    for (size_t i = 0; i < m_pieces.size(); ++i)
+        if (engine::GameObject* piece = m_pieces[i].Get())
+            piece->SetActive(static_cast<int>(i) >= total - count);
+}
+
+}  // namespace sakanova
