@@ -13,11 +13,11 @@ void RecordJsonWriter::operator()(const char* name, float v) {
     char buf[32];
     auto r = std::to_chars(buf, buf + sizeof buf - 1, v);
     *r.ptr = '\0';
-    json[name] = std::strtod(buf, nullptr);
+    Put(name, std::strtod(buf, nullptr));
 }
 
 void RecordJsonWriter::operator()(const char* name, const DateTimeData& v) {
-    json[name] = v.ToJson();
+    Put(name, v.ToJson());
 }
 
 }  // namespace sakanova
