@@ -99,11 +99,20 @@ std::string CSVReader::DecodeUtf8(std::string_view s) {
 
 std::string CSVReader::DecodeCp949(std::string_view s) {
     if (AllAscii(s)) return std::string(s);  // the legacy code page leaves plain ASCII as it is
-    iconv_t cd = iconv_open("UTF-8", "CP949");
+    // Opening a converter loads the code page's tables; one per thread is kept for the run.
+    struct Converter {
+        iconv_t cd = iconv_open("UTF-8", "CP949");
+        ~Converter() {
+            if (cd != reinterpret_cast<iconv_t>(-1)) iconv_close(cd);
+        }
+    };
+    thread_local Converter converter;
+    iconv_t cd = converter.cd;
     if (cd == reinterpret_cast<iconv_t>(-1)) {
         engine::Log::Write("CSVReader : no CP949 decoder, the table is read as UTF-8");
         return DecodeUtf8(s);
     }
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);  // a fresh start, whatever the last text left
     std::string out;
     out.reserve(s.size() * 3 / 2 + 16);
     char buf[4096];
@@ -123,7 +132,6 @@ std::string CSVReader::DecodeCp949(std::string_view s) {
         --inLeft;
         iconv(cd, nullptr, nullptr, nullptr, nullptr);
     }
-    iconv_close(cd);
     return out;
 }
 

@@ -16,11 +16,18 @@ namespace sakanova {
 
 namespace {
 void ReplaceLineFeeds(std::string* s) {
-    size_t at = 0;
-    while ((at = s->find("\\n", at)) != std::string::npos) {
-        s->replace(at, 2, "\n");
-        ++at;
+    if (s->find("\\n") == std::string::npos) return;
+    std::string out;
+    out.reserve(s->size());
+    for (size_t i = 0; i < s->size(); ++i) {
+        if ((*s)[i] == '\\' && i + 1 < s->size() && (*s)[i + 1] == 'n') {
+            out += '\n';
+            ++i;
+        } else {
+            out += (*s)[i];
+        }
     }
+    *s = std::move(out);
 }
 }  // namespace
 
