@@ -1,0 +1,264 @@
+#include "app/desktop/DesktopApp.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
+#include <epoxy/gl.h>
+#include <imgui.h>
+
+#include "app/desktop/HudView.h"
+#include "app/desktop/PngWriter.h"
+#include "app/desktop/SdlAudioService.h"
+#include "app/desktop/ShapeGallery.h"
+#include "engine/log/Log.h"
+
+namespace sakanova::desktop {
+
+namespace {
+constexpr int kDefaultWidth = 1280;
+constexpr int kDefaultHeight = 720;
+constexpr double kFixedFrame = 1.0 / 60.0;
+
+void Fail(const std::string& message) {
+    std::fprintf(stderr, "sakanova: %s\n", message.c_str());
+}
+}  // namespace
+
+DesktopApp::DesktopApp() = default;
+DesktopApp::~DesktopApp() {
+    Shutdown();
+}
+
+int DesktopApp::Run(int argc, char** argv) {
+    std::string error;
+    if (!DesktopOptions::Parse(argc, argv, &m_options, &error)) {
+        Fail(error + " (try sakanova --help)");
+        return 2;
+    }
+    if (m_options.help) {
+        std::fputs(DesktopOptions::Usage(), stdout);
+        return 0;
+    }
+
+    SessionOptions session;
+    session.exePath = argv[0];
+    session.dataDir = m_options.dataDir;
+    session.seed = m_options.seed;
+    m_session = GameSession::Open(std::move(session), &error);
+    if (!m_session) {
+        Fail(error);
+        return 1;
+    }
+    if (!OpenWindow(&error)) {
+        Fail(error);
+        return 1;
+    }
+    engine::Engine& engine = m_session->engine();
+    engine.services().audio = std::make_unique<SdlAudioService>();
+    if (m_options.autoplay) engine::Log::Write("Autoplay : not in the desktop game yet, play with the stick");
+
+    m_session->Start();
+    if (m_options.shapeGallery) ShapeGallery::Spawn(engine.scene());
+
+    // A screenshot run steps fixed 1/60 s frames, so the same seed gives the same picture.
+    const bool screenshot = !m_options.screenshotPath.empty();
+    const long long shotFrame = std::max(1LL, std::llround(m_options.afterSeconds / kFixedFrame));
+    long long frame = 0;
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+    int exitCode = 0;
+    while (m_running) {
+        PollEvents();
+        if (!m_running) break;
+        Uint64 now = SDL_GetPerformanceCounter();
+        double realDelta = static_cast<double>(now - last) / ticksPerSecond;
+        last = now;
+
+        BeginInterfaceFrame();
+        m_input.Update(engine.input(), m_window, ImGui::GetIO().WantCaptureMouse,
+                       ImGui::GetIO().WantTextInput);
+        m_session->Frame(static_cast<float>(screenshot ? kFixedFrame : realDelta));
+        ++frame;
+        m_hud->Draw(m_input.View());
+        ImGui::Render();
+        if (engine.quitRequested) m_running = false;
+
+        if (m_minimised && !screenshot) {
+            SDL_Delay(16);  // nothing to show; keep the game going without spinning
+            continue;
+        }
+        // A screenshot run only needs its last picture; the frames before it are played unseen.
+        if (screenshot && frame < shotFrame) continue;
+        RenderFrame();
+        if (screenshot && frame >= shotFrame) {
+            if (!SaveScreenshot(&error)) {
+                Fail(error);
+                exitCode = 1;
+            }
+            m_running = false;
+        }
+        SDL_GL_SwapWindow(m_window);
+        if (!m_vsync && !screenshot) {
+            // Without vsync, keep to the game's frame rate instead of running flat out.
+            int target = std::max(1, engine.time().targetFrameRate);
+            double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
+            double left = 1.0 / target - spent;
+            if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000.0));
+        }
+    }
+    engine.NotifyQuit();
+    Shutdown();
+    return exitCode;
+}
+
+bool DesktopApp::OpenWindow(std::string* error) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
+        *error = std::string("cannot start the window system: ") + SDL_GetError();
+        return false;
+    }
+    m_sdlVideo = true;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    m_window =
+        SDL_CreateWindow("Sakanova", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultWidth,
+                         kDefaultHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!m_window) {
+        *error = std::string("cannot open a window: ") + SDL_GetError();
+        return false;
+    }
+    m_gl = SDL_GL_CreateContext(m_window);
+    if (!m_gl) {
+        *error = std::string("cannot get an OpenGL 3.3 core context: ") + SDL_GetError();
+        return false;
+    }
+    SDL_GL_MakeCurrent(m_window, m_gl);
+    if (epoxy_gl_version() < 33) {
+        *error = "OpenGL 3.3 is needed, the driver offers " + std::to_string(epoxy_gl_version() / 10) + "." +
+                 std::to_string(epoxy_gl_version() % 10);
+        return false;
+    }
+    const bool screenshot = !m_options.screenshotPath.empty();
+    m_vsync = !screenshot && SDL_GL_SetSwapInterval(1) == 0;
+    if (screenshot) SDL_GL_SetSwapInterval(0);
+    SDL_DisableScreenSaver();
+    engine::Log::Write(std::string("Desktop : OpenGL ") +
+                       reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
+                       reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+
+    if (!m_renderer.Init(error)) return false;
+
+    IMGUI_CHECKVERSION();
+    ImGui::CreateContext();
+    m_imgui = true;
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;  // the interface has a fixed layout; nothing to remember
+    io.LogFilename = nullptr;
+    ImGui::StyleColorsDark();
+    HudView::RegisterTexts(m_font);
+    m_font.Build();
+    m_hud = std::make_unique<HudView>(m_font);
+    m_imguiSdl = ImGui_ImplSDL2_InitForOpenGL(m_window, m_gl);
+    m_imguiGl = m_imguiSdl && ImGui_ImplOpenGL3_Init("#version 330 core");
+    if (!m_imguiGl) {
+        *error = "cannot start the interface on this OpenGL context";
+        return false;
+    }
+    return true;
+}
+
+void DesktopApp::Shutdown() {
+    // The sound service lives in the engine, so the game goes before SDL does.
+    m_session.reset();
+    if (m_imguiGl) ImGui_ImplOpenGL3_Shutdown();
+    if (m_imguiSdl) ImGui_ImplSDL2_Shutdown();
+    if (m_imgui) ImGui::DestroyContext();
+    m_imguiGl = m_imguiSdl = m_imgui = false;
+    m_hud.reset();
+    if (m_gl) m_renderer.Shutdown();
+    if (m_gl) SDL_GL_DeleteContext(m_gl);
+    m_gl = nullptr;
+    if (m_window) SDL_DestroyWindow(m_window);
+    m_window = nullptr;
+    if (m_sdlVideo) SDL_Quit();
+    m_sdlVideo = false;
+}
+
+void DesktopApp::SetPaused(bool paused) {
+    if (paused == m_paused) return;
+    m_paused = paused;
+    m_session->engine().NotifyPause(paused);
+}
+
+void DesktopApp::PollEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        ImGui_ImplSDL2_ProcessEvent(&e);
+        m_input.HandleEvent(e, m_window);
+        switch (e.type) {
+            case SDL_QUIT:
+                m_running = false;
+                break;
+            case SDL_KEYDOWN:
+                if (e.key.keysym.sym == SDLK_ESCAPE) m_running = false;
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                    m_minimised = true;
+                    SetPaused(true);
+                } else if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                    m_minimised = false;
+                    SetPaused(false);
+                }
+                break;
+            case SDL_APP_DIDENTERBACKGROUND:
+                SetPaused(true);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                SetPaused(false);
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+void DesktopApp::BeginInterfaceFrame() {
+    if (m_font.NeedsRebuild()) {
+        // New texts brought characters the atlas lacks: rebuild it and its texture.
+        ImGui_ImplOpenGL3_DestroyFontsTexture();
+        m_font.Build();
+        ImGui_ImplOpenGL3_CreateFontsTexture();
+    }
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    ImGui::NewFrame();
+}
+
+void DesktopApp::RenderFrame() {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(m_window, &w, &h);
+    m_renderer.Draw(m_session->engine().scene(), w, h);
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+bool DesktopApp::SaveScreenshot(std::string* error) {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(m_window, &w, &h);
+    glFinish();
+    if (!PngWriter::Write(m_options.screenshotPath, w, h, Renderer::ReadPixels(w, h), error)) return false;
+    engine::Log::Write("Screenshot : " + m_options.screenshotPath + " " + std::to_string(w) + "x" +
+                       std::to_string(h));
+    return true;
+}
+
+}  // namespace sakanova::desktop

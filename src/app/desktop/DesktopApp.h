@@ -1,0 +1,54 @@
+#pragma once
+// The desktop game: an SDL window with an OpenGL 3.3 core context, the world drawn by the
+// renderer, the interface by ImGui, sound by SDL_mixer, and the game stepped once per frame.
+#include <memory>
+#include <string>
+
+#include <SDL.h>
+
+#include "app/desktop/DesktopOptions.h"
+#include "app/desktop/HudFont.h"
+#include "app/desktop/InputMapper.h"
+#include "app/desktop/Renderer.h"
+#include "game/session/GameSession.h"
+
+namespace sakanova::desktop {
+
+class HudView;
+
+class DesktopApp {
+  public:
+    DesktopApp();
+    ~DesktopApp();
+    DesktopApp(const DesktopApp&) = delete;
+    DesktopApp& operator=(const DesktopApp&) = delete;
+
+    // Runs the game until the player quits. Returns the process exit code: 0 done, 1 the data
+    // folder, window or screenshot failed, 2 a bad command line.
+    int Run(int argc, char** argv);
+
+  private:
+    bool OpenWindow(std::string* error);
+    void Shutdown();
+    void PollEvents();
+    void BeginInterfaceFrame();
+    void RenderFrame();
+    bool SaveScreenshot(std::string* error);
+    void SetPaused(bool paused);
+
+    DesktopOptions m_options;
+    std::unique_ptr<GameSession> m_session;
+    SDL_Window* m_window = nullptr;
+    SDL_GLContext m_gl = nullptr;
+    bool m_sdlVideo = false, m_imgui = false, m_imguiSdl = false, m_imguiGl = false;
+    bool m_vsync = false;
+    Renderer m_renderer;
+    HudFont m_font;
+    std::unique_ptr<HudView> m_hud;
+    InputMapper m_input;
+    bool m_running = true;
+    bool m_paused = false;
+    bool m_minimised = false;
+};
+
+}  // namespace sakanova::desktop

@@ -1,0 +1,54 @@
+#include "app/desktop/DesktopOptions.h"
+
+#include "app/cli/CliArgs.h"
+
+namespace sakanova::desktop {
+
+const char* DesktopOptions::Usage() {
+    return "usage: sakanova [--data-dir DIR] [--seed N] [--screenshot FILE.png [--after SECONDS]]\n"
+           "                [--autoplay] [--shape-gallery]\n"
+           "  --screenshot plays SECONDS of game time in 1/60 s frames (default 0), saves the\n"
+           "  window as a PNG and quits; Esc or closing the window quits.\n";
+}
+
+bool DesktopOptions::Parse(int argc, char** argv, DesktopOptions* out, std::string* error) {
+    cli::CliArgs args;
+    if (!args.Parse(argc, argv, 1, {"--data-dir", "--seed", "--screenshot", "--after"},
+                    {"--autoplay", "--shape-gallery", "--help"}, error))
+        return false;
+    if (!args.Positionals().empty()) {
+        *error = "unexpected argument '" + args.Positionals()[0] + "'";
+        return false;
+    }
+    DesktopOptions o;
+    o.help = args.Has("--help");
+    o.autoplay = args.Has("--autoplay");
+    o.shapeGallery = args.Has("--shape-gallery");
+    o.dataDir = args.Get("--data-dir");
+    if (args.Has("--data-dir") && o.dataDir.empty()) {
+        *error = "--data-dir needs a folder";
+        return false;
+    }
+    if (args.Has("--seed")) {
+        long long seed = 0;
+        if (!args.GetInt("--seed", 0, 0x7fffffffffffffffLL, &seed, error)) return false;
+        o.seed = static_cast<uint64_t>(seed);
+    }
+    o.screenshotPath = args.Get("--screenshot");
+    if (args.Has("--screenshot") && o.screenshotPath.empty()) {
+        *error = "--screenshot needs a file name";
+        return false;
+    }
+    if (args.Has("--after")) {
+        if (!args.Has("--screenshot")) {
+            *error = "--after goes with --screenshot";
+            return false;
+        }
+        // An hour of game time is far more than any picture needs and keeps the run bounded.
+        if (!args.GetDouble("--after", 0.0, 3600.0, &o.afterSeconds, error)) return false;
+    }
+    *out = std::move(o);
+    return true;
+}
+
+}  // namespace sakanova::desktop

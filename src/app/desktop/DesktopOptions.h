@@ -1,0 +1,22 @@
+#pragma once
+// The desktop game's command line.
+#include <cstdint>
+#include <string>
+
+namespace sakanova::desktop {
+
+struct DesktopOptions {
+    std::string dataDir;  // empty: the default data folder
+    uint64_t seed = 1;
+    std::string screenshotPath;  // set: play `afterSeconds`, save the picture, quit
+    double afterSeconds = 0;
+    bool autoplay = false;
+    bool shapeGallery = false;  // one of each shape at the origin, to check the renderer
+    bool help = false;
+
+    // Returns false with a one-line message on an unknown flag or a bad value.
+    static bool Parse(int argc, char** argv, DesktopOptions* out, std::string* error);
+    static const char* Usage();
+};
+
+}  // namespace sakanova::desktop

@@ -1,0 +1,65 @@
+#include "app/desktop/DesktopOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace sakanova::desktop {
+namespace {
+
+bool Parse(std::vector<std::string> words, DesktopOptions* out, std::string* error) {
+    words.insert(words.begin(), "sakanova");
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    return DesktopOptions::Parse(static_cast<int>(argv.size()), argv.data(), out, error);
+}
+
+TEST(DesktopOptions, ReadsEveryFlag) {
+    DesktopOptions o;
+    std::string error;
+    ASSERT_TRUE(Parse({"--data-dir", "/tmp/x", "--seed", "42", "--screenshot", "s.png", "--after", "2.5",
+                       "--autoplay", "--shape-gallery"},
+                      &o, &error))
+        << error;
+    EXPECT_EQ(o.dataDir, "/tmp/x");
+    EXPECT_EQ(o.seed, 42u);
+    EXPECT_EQ(o.screenshotPath, "s.png");
+    EXPECT_DOUBLE_EQ(o.afterSeconds, 2.5);
+    EXPECT_TRUE(o.autoplay);
+    EXPECT_TRUE(o.shapeGallery);
+
+    DesktopOptions plain;
+    ASSERT_TRUE(Parse({}, &plain, &error));
+    EXPECT_TRUE(plain.screenshotPath.empty());
+    EXPECT_EQ(plain.seed, 1u);
+}
+
+TEST(DesktopOptions, BadCommandLinesAreRefusedWithTheReason) {
+    struct Case {
+        std::vector<std::string> words;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {{"--fullscreen"}, "--fullscreen"},
+        {{"--seed"}, "--seed"},
+        {{"--seed", "abc"}, "--seed"},
+        {{"--seed", "-3"}, "--seed"},
+        {{"--after", "3"}, "--screenshot"},
+        {{"--screenshot", "a.png", "--after", "soon"}, "--after"},
+        {{"--screenshot", "a.png", "--after", "-1"}, "--after"},
+        {{"--screenshot", "a.png", "--after", "nan"}, "--after"},
+        {{"--screenshot", ""}, "--screenshot"},
+        {{"--data-dir", ""}, "--data-dir"},
+        {{"stage2"}, "stage2"},
+    };
+    for (const Case& c : cases) {
+        DesktopOptions o;
+        std::string error;
+        SCOPED_TRACE(c.mentions);
+        EXPECT_FALSE(Parse(c.words, &o, &error));
+        EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
+    }
+}
+
+}  // namespace
+}  // namespace sakanova::desktop

@@ -1,0 +1,139 @@
+// Runs the desktop game as the player would start it: bad command lines, a data folder that
+// cannot be used, and screenshots of the loading screen and the world under a virtual X server.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "app/desktop/PngDecode.h"
+
+namespace sakanova::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+#ifdef SAKANOVA_DESKTOP_PATH
+constexpr const char* kDesktop = SAKANOVA_DESKTOP_PATH;
+#else
+constexpr const char* kDesktop = nullptr;
+#endif
+
+class DesktopRun : public testing::Test {
+  protected:
+    void SetUp() override {
+        if (!kDesktop) GTEST_SKIP() << "the desktop game is not part of this build";
+        char pattern[] = "/tmp/sakanova-desktop-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override {
+        if (dir.empty()) return;
+        // Folders made read-only by a test need their rights back before they can go.
+        std::error_code ec;
+        for (auto& p : fs::recursive_directory_iterator(dir, ec))
+            fs::permissions(p.path(), fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(dir, ec);
+    }
+
+    // Runs the game with `args`, stderr and stdout into `output`; returns its exit code.
+    int Run(const std::string& args, bool display = false) {
+        std::string log = dir + "/run.txt";
+        std::string cmd = "SDL_AUDIODRIVER=dummy ";
+        if (display) cmd += "xvfb-run -a -s '-screen 0 1280x720x24' ";
+        cmd += std::string("'") + kDesktop + "' " + args + " >'" + log + "' 2>&1";
+        int status = std::system(cmd.c_str());
+        std::ifstream in(log);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        output = ss.str();
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    static bool HaveXvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
+
+    std::string dir;
+    std::string output;
+};
+
+TEST_F(DesktopRun, BadCommandLineExitsWithTwoAndOneLine) {
+    for (const char* args : {"--no-such-flag", "--seed", "--seed banana", "--after 3", "extra"}) {
+        SCOPED_TRACE(args);
+        EXPECT_EQ(Run(args), 2);
+        EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
+        EXPECT_EQ(output.rfind("sakanova: ", 0), 0u) << output;
+    }
+}
+
+TEST_F(DesktopRun, UnusableDataFolderExitsWithOneNamingTheFile) {
+    // A data folder that is a plain file, and a store file that is not a database.
+    std::string notAFolder = dir + "/file";
+    std::ofstream(notAFolder) << "x";
+    EXPECT_EQ(Run("--data-dir '" + notAFolder + "'"), 1);
+    EXPECT_NE(output.find(notAFolder), std::string::npos) << output;
+
+    std::string broken = dir + "/broken";
+    fs::create_directories(broken);
+    std::ofstream(broken + "/prefs.sqlite3") << "this is not a database, and it must stay as it is";
+    EXPECT_EQ(Run("--data-dir '" + broken + "'"), 1);
+    EXPECT_NE(output.find(broken + "/prefs.sqlite3"), std::string::npos) << output;
+    std::ifstream kept(broken + "/prefs.sqlite3");
+    std::string content((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(content, "this is not a database, and it must stay as it is");
+}
+
+struct Shot {
+    const char* name;
+    const char* args;
+    // Colours that must be somewhere in the picture: red-dominant and green-dominant pixels
+    // are the shape gallery's box and cylinder, drawn by the world renderer.
+    bool needsWorldShapes;
+};
+
+class DesktopScreenshot : public DesktopRun, public testing::WithParamInterface<Shot> {};
+
+TEST_P(DesktopScreenshot, PictureHasTheWindowSizeAndShowsSomething) {
+    if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+    const Shot& shot = GetParam();
+    std::string png = dir + "/shot.png";
+    ASSERT_EQ(Run(std::string("--data-dir '") + dir + "/data' --screenshot '" + png + "' " + shot.args, true),
+              0)
+        << output;
+    std::string why;
+    auto img = ReadPngFile(png, &why);
+    ASSERT_TRUE(img) << why << "\n" << output;
+    EXPECT_EQ(img->width, 1280);
+    EXPECT_EQ(img->height, 720);
+
+    std::set<uint32_t> colours;
+    int red = 0, green = 0;
+    for (int y = 0; y < img->height; y += 2)
+        for (int x = 0; x < img->width; x += 2) {
+            const uint8_t* p = img->At(x, y);
+            colours.insert((uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2]);
+            if (p[0] > 2 * p[1] && p[0] > 2 * p[2] && p[0] > 80) ++red;
+            if (p[1] > 2 * p[0] && p[1] > 2 * p[2] && p[1] > 80) ++green;
+        }
+    EXPECT_GT(colours.size(), 8u) << "the picture is (nearly) one flat colour";
+    if (shot.needsWorldShapes) {
+        EXPECT_GT(red, 200) << "no red box in the picture";
+        EXPECT_GT(green, 200) << "no green cylinder in the picture";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktop, DesktopScreenshot,
+                         testing::Values(Shot{"LoadingScreen", "--after 0.5", false},
+                                         Shot{"ThreeSeconds", "--after 3", false},
+                                         // The start-up chain reaches play in about seven seconds
+                                         // on a first start (it waits for the A/B setting).
+                                         Shot{"WorldShapes", "--after 10 --shape-gallery", true}),
+                         [](const testing::TestParamInfo<Shot>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
+}  // namespace sakanova::test
