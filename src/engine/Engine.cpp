@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/resources/TemplateLibrary.h"
+
 namespace sakanova::engine {
 
 namespace {
@@ -27,6 +29,11 @@ Engine::~Engine() {
 }
 
 Engine* Engine::Current() { return g_current; }
+
+TemplateLibrary& Engine::templates() {
+    if (!m_templates) m_templates = std::make_unique<TemplateLibrary>(m_config.contentDir);
+    return *m_templates;
+}
 
 int Engine::AddInputSystem(System s) {
     m_input.push_back({m_nextHook, std::move(s)});

@@ -18,6 +18,8 @@
 
 namespace sakanova::engine {
 
+class TemplateLibrary;
+
 struct EngineConfig {
     std::string contentDir;
     std::string dataDir;
@@ -42,6 +44,8 @@ public:
     WallClock& clock() { return *m_clock; }
     PrefsStore& prefs() { return *m_prefs; }
     Services& services() { return m_services; }
+    // The content folder's templates, parsed on first use and kept.
+    TemplateLibrary& templates();
     // Trigger zones and the bodies they notice, stepped first in every fixed step.
     TriggerWorld& triggers() { return m_triggers; }
     Input& input() { return m_playerInput; }
@@ -81,6 +85,7 @@ private:
     Scheduler m_scheduler;
     Random m_random;
     Services m_services;
+    std::unique_ptr<TemplateLibrary> m_templates;
     TriggerWorld m_triggers;
     Input m_playerInput;
     std::vector<Hook> m_input, m_fixed;

@@ -70,7 +70,10 @@ int RunPlay(int argc, char** argv) {
         std::fprintf(stderr, "sakanova-cli play: %s\n", error.c_str());
         return 1;
     }
-    session->Start();
+    if (!session->Start(&error)) {
+        std::fprintf(stderr, "sakanova-cli play: %s\n", error.c_str());
+        return 1;
+    }
     double startupWorkMs = -1;
     auto loopStart = WallTime::now();
     long long ran = 0;

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/cli/CheckContentCommand.h"
 #include "app/cli/PlayCommand.h"
 #include "app/cli/SaveCommand.h"
 
@@ -14,7 +15,9 @@ void Usage(std::FILE* to) {
                  "  save dump [--data-dir DIR] [--key NAME]\n"
                  "      prints each stored save record decrypted, as one JSON object by key\n"
                  "  save set --key NAME --json FILE [--data-dir DIR]\n"
-                 "      encrypts the record in FILE and stores it under NAME (GameData, StageData<n>)\n");
+                 "      encrypts the record in FILE and stores it under NAME (GameData, StageData<n>)\n"
+                 "  check-content [--content DIR]\n"
+                 "      loads every template and table of the content folder and lists what does not resolve\n");
 }
 }  // namespace
 
@@ -24,6 +27,7 @@ int main(int argc, char** argv) {
         return argc < 2 ? 2 : 0;
     }
     if (!std::strcmp(argv[1], "play")) return sakanova::cli::RunPlay(argc, argv);
+    if (!std::strcmp(argv[1], "check-content")) return sakanova::cli::RunCheckContent(argc, argv);
     if (!std::strcmp(argv[1], "save")) return sakanova::cli::RunSave(argc, argv);
     std::fprintf(stderr, "sakanova-cli: unknown command '%s' (try sakanova-cli help)\n", argv[1]);
     return 2;

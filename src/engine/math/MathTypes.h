@@ -15,6 +15,7 @@ using Vec3 = glm::vec3;
 using Vec4 = glm::vec4;
 using Quat = glm::quat;
 using Mat4 = glm::mat4;
+using Color = glm::vec4;  // r, g, b, a in [0, 1]
 
 inline constexpr float kRad2Deg = 57.29578f;
 inline constexpr float kDeg2Rad = 1.0f / 57.29578f;

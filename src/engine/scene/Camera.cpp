@@ -2,9 +2,19 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/scene/Reflect.h"
 #include "engine/scene/Transform.h"
 
 namespace sakanova::engine {
+
+SAKANOVA_REGISTER_COMPONENT(Camera)
+
+void Camera::Reflect(FieldTable<Camera>& t) {
+    t.Field("fieldOfView", &Camera::fieldOfView);
+    t.Field("nearClip", &Camera::nearClip);
+    t.Field("farClip", &Camera::farClip);
+    t.Field("pixelSize", &Camera::pixelSize);
+}
 
 Mat4 Camera::ViewMatrix() const {
     const Transform* t = transform();

@@ -6,6 +6,9 @@
 
 namespace sakanova::engine {
 
+template <class T>
+class FieldTable;
+
 class Camera : public Component {
     SAKANOVA_COMPONENT(Camera)
 public:
@@ -13,6 +16,8 @@ public:
     float nearClip = 0.3f;
     float farClip = 200.0f;
     Vec2 pixelSize{720, 1280};  // the screen the camera renders to
+
+    static void Reflect(FieldTable<Camera>& t);
 
     Mat4 ViewMatrix() const;
     Mat4 ProjectionMatrix() const;

@@ -43,6 +43,12 @@ public:
         Attach(std::move(c));
         return raw;
     }
+    // Attaches a component made elsewhere (the template loader's factories).
+    Component* AddComponentInstance(std::unique_ptr<Component> c) {
+        Component* raw = c.get();
+        Attach(std::move(c));
+        return raw;
+    }
     template <class T>
     T* GetComponent() const {
         for (auto& c : m_components)

@@ -20,18 +20,23 @@ public:
             m_id = 0;
             return;
         }
-        if constexpr (std::is_base_of_v<GameObject, T>) {
-            m_scene = p->scene();
+        if constexpr (std::is_same_v<T, Transform>) {
+            // A transform lives and dies with its object, so the handle keeps the object's id.
+            m_scene = p->gameObject()->scene();
+            m_id = p->gameObject()->id();
         } else {
             m_scene = p->scene();
+            m_id = p->id();
         }
-        m_id = p->id();
     }
     T* Get() const {
         if (!m_scene || m_id == 0) return nullptr;
         if constexpr (std::is_base_of_v<GameObject, T>) {
             GameObject* g = m_scene->Find(m_id);
             return (g && !g->destroyed()) ? g : nullptr;
+        } else if constexpr (std::is_same_v<T, Transform>) {
+            GameObject* g = m_scene->Find(m_id);
+            return (g && !g->destroyed()) ? g->transform() : nullptr;
         } else {
             return dynamic_cast<T*>(m_scene->FindComponent(m_id));
         }

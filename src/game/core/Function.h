@@ -7,14 +7,12 @@
 #include <string_view>
 
 #include "engine/math/MathTypes.h"
+#include "engine/meta/EnumNames.h"
 #include "engine/scene/Camera.h"
 
 namespace sakanova {
 
-// Each enumeration read from tables lists its names once by specialising this.
-// `Entries()` returns a range of {name, value} pairs.
-template <class T>
-struct EnumNames;
+// Enumeration names come from engine::EnumNames (engine/meta/EnumNames.h).
 
 class Function {
 public:
@@ -31,15 +29,12 @@ public:
     // The member of T named exactly `name`, or none.
     template <class T>
     static std::optional<T> GetEnumType(std::string_view name) {
-        for (const auto& [n, v] : EnumNames<T>::Entries())
-            if (name == n) return v;
-        return std::nullopt;
+        return engine::EnumFromName<T>(name);
     }
     template <class T>
     static const char* GetEnumName(T value) {
-        for (const auto& [n, v] : EnumNames<T>::Entries())
-            if (v == value) return n;
-        return "";
+        const char* n = engine::EnumToName(value);
+        return n ? n : "";
     }
 };
 

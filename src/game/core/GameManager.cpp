@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/log/Log.h"
+#include "engine/resources/TemplateLibrary.h"
 #include "game/characters/CameraFollow.h"
 #include "game/characters/InputManager.h"
 #include "game/characters/NPCGenerateManager.h"
@@ -19,6 +20,8 @@
 #include "game/ui/UIManager.h"
 
 namespace sakanova {
+
+SAKANOVA_REGISTER_COMPONENT(GameManager)
 
 namespace {
 std::string Format2(int v) {
@@ -255,8 +258,13 @@ int GameManager::CurrentStageNo_Real() const {
 }
 
 bool GameManager::IsBuffetStage(int no) const {
-    (void)no;
-    return false;  // templates carry the flag; read once the template reader exists
+    int c = StageListCount();
+    if (c <= 0) return false;
+    int i = no % c;
+    if (i < 0) i += c;
+    // Read from the template itself, without building the stage.
+    auto flag = E().templates().PeekField(stageList[static_cast<size_t>(i)], "Stage", "m_buffet");
+    return flag && flag->is_boolean() && flag->get<bool>();
 }
 
 }  // namespace sakanova

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Reflect.h"
 #include "game/core/Enums.h"
 #include "game/core/SingletonComponent.h"
 
@@ -18,12 +19,18 @@ public:
     using Action = std::function<void()>;
     using Loader = std::function<void(Action)>;
 
-    // One template name per stage, in stage order (content/Stage/<name>.json).
-    std::vector<std::string> stageList = {"Stage01"};
+    // One template per stage, in stage order, named inside the content folder without
+    // ".json" ("Stage/Stage01" is content/Stage/Stage01.json).
+    std::vector<std::string> stageList = {"Stage/Stage01"};
     bool Develop = false;
     int CurrentStageNo = 1;
     GameStep gameStep = GameStep::Loading;
     Stage* CurrentStage = nullptr;
+
+    static void Reflect(engine::FieldTable<GameManager>& t) {
+        t.Field("stageList", &GameManager::stageList);
+        t.Field("Develop", &GameManager::Develop);
+    }
 
     void Init() override;
     // The entry point, once the first scene has loaded.

@@ -6,6 +6,7 @@
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "engine/resources/Paths.h"
 #include "game/core/GameManager.h"
+#include "game/content/SceneTemplates.h"
 
 namespace sakanova {
 
@@ -42,8 +43,18 @@ GameSession::~GameSession() {
     engine::Log::SetFile("");
 }
 
-void GameSession::Start() {
+bool GameSession::Start(std::string* error) {
+    std::string why;
+    if (!SceneTemplates::LoadMainScene(*m_engine, &why) || !SceneTemplates::CheckStageList(*m_engine, &why)) {
+        engine::Log::Write("Content error : " + why);
+        if (error) *error = why;
+        return false;
+    }
+    GameManager::instance()->spawnStage = [e = m_engine.get()](const std::string& name) {
+        return SceneTemplates::SpawnStage(*e, name);
+    };
     GameManager::OnGameStart();
+    return true;
 }
 
 bool GameSession::InGame() const {

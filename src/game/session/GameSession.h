@@ -24,8 +24,11 @@ public:
     static std::unique_ptr<GameSession> Open(SessionOptions options, std::string* error);
     ~GameSession();
 
-    // Runs the start-up chain from its first step.
-    void Start();
+    // Builds the main scene (content/Scene/Main.json) with its managers, checks every stage
+    // template of the stage list, then runs the start-up chain from its first step. When a
+    // template is broken the game does not start: returns false with a one-line message
+    // naming the file, the object and the field (also written to the log).
+    bool Start(std::string* error = nullptr);
     void Frame(float dt) { m_engine->Frame(dt); }
     engine::Engine& engine() { return *m_engine; }
     bool InGame() const;

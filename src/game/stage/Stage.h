@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Reflect.h"
 
 namespace sakanova {
 
@@ -10,6 +11,8 @@ class Stage : public engine::Component {
     SAKANOVA_COMPONENT(Stage)
 public:
     bool m_buffet = false;
+
+    static void Reflect(engine::FieldTable<Stage>& t) { t.Field("m_buffet", &Stage::m_buffet); }
 
     void Initialize() {}
     void Clear() {}

@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -51,7 +52,7 @@ TEST(SaveKill, EveryStoredValueDecodesAfterKillsAtRandomMoments) {
     fcntl(fds[0], F_SETFL, O_NONBLOCK);
     fcntl(fds[1], F_SETFL, O_NONBLOCK);
     std::mt19937 rng(20270101);
-    std::uniform_int_distribution<int> delayUs(0, 20000);
+    std::uniform_int_distribution<int> delayUs(0, 3000);
     long long changes = 0;
     int killed = 0;
     for (int round = 0; round < 200; ++round) {
@@ -60,6 +61,12 @@ TEST(SaveKill, EveryStoredValueDecodesAfterKillsAtRandomMoments) {
         if (pid == 0) {
             close(fds[0]);
             WriteUntilKilled(path, fds[1], round);
+        }
+        // Most kills land while changes are being written: wait for the first one. Every
+        // tenth lands anywhere from the start, while the store is opened or first created.
+        if (round % 10 != 0) {
+            pollfd p{fds[0], POLLIN, 0};
+            ASSERT_EQ(poll(&p, 1, 20000), 1) << "the writer made no change within 20 s";
         }
         usleep(static_cast<useconds_t>(delayUs(rng)));
         kill(pid, SIGKILL);
@@ -75,7 +82,7 @@ TEST(SaveKill, EveryStoredValueDecodesAfterKillsAtRandomMoments) {
     close(fds[1]);
     EXPECT_EQ(killed, 200);
     // The kills must have landed among writes, not only before the first one.
-    EXPECT_GT(changes, 200);
+    EXPECT_GE(changes, 180);
 
     std::string error;
     auto store = engine::SqlitePrefsStore::Open(path, &error);

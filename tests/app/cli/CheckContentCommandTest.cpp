@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/ComponentRegistry.h"
+#include "support/CliRun.h"
+
+namespace sakanova {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+json ReadJson(const fs::path& p) {
+    std::ifstream in(p);
+    return json::parse(in);
+}
+void WriteJson(const fs::path& p, const json& j) {
+    std::ofstream(p) << j.dump(2);
+}
+
+// A copy of the shipped content to break.
+struct ContentCopy {
+    test::TempDir dir;
+    fs::path content;
+    ContentCopy() {
+        content = fs::path(dir.path) / "content";
+        fs::copy(SAKANOVA_SOURCE_DIR "/content", content, fs::copy_options::recursive);
+    }
+    test::CliResult Check() const { return test::RunCli("check-content --content " + content.string()); }
+};
+
+TEST(CheckContent, ShippedContentIsClean) {
+    auto r = test::RunCli("check-content --content " SAKANOVA_SOURCE_DIR "/content");
+    EXPECT_EQ(r.code, 0) << r.out << r.err;
+    EXPECT_NE(r.out.find("all well"), std::string::npos) << r.out;
+}
+
+TEST(CheckContent, ABrokenReferenceInAStageIsReportedWithFileObjectAndField) {
+    // Any game component with a reference field will do; the shipped ones change over time.
+    std::string type, field;
+    for (const std::string& name : engine::ComponentRegistry::Get().Names()) {
+        if (name.rfind("Test", 0) == 0) continue;  // test-only components are not in the tool
+        for (const auto& f : engine::ComponentRegistry::Get().Find(name)->fields)
+            if (type.empty() && f.type.rfind("ref<", 0) == 0) {
+                type = name;
+                field = f.name;
+            }
+    }
+    ContentCopy copy;
+    fs::path stage = copy.content / "Stage/Stage01.json";
+    json j = ReadJson(stage);
+    json broken = {{"id", 990}, {"name", "Broken"}};
+    std::vector<std::string> expect = {"Stage/Stage01.json", "object 'Broken' (id 990)"};
+    if (!type.empty()) {
+        broken["components"] = {{{"type", type}, {"fields", {{field, {{"ref", 999}}}}}}};
+        expect.insert(expect.end(), {"field '" + field + "'", "dangling reference", "999"});
+    } else {
+        broken["components"] = {{{"type", "ShapeRenderer"}, {"fields", {{"colour", 1}}}}};
+        expect.insert(expect.end(), {"unknown field 'colour'"});
+    }
+    j["objects"][0]["children"].push_back(broken);
+    WriteJson(stage, j);
+    auto r = copy.Check();
+    EXPECT_EQ(r.code, 1) << r.out;
+    for (const std::string& e : expect) EXPECT_NE(r.out.find(e), std::string::npos) << e << " in:\n" << r.out;
+    EXPECT_NE(r.out.find("check-content: 1 problem in"), std::string::npos) << r.out;
+}
+
+TEST(CheckContent, EveryProblemOfEveryTemplateIsListed) {
+    ContentCopy copy;
+    fs::create_directories(copy.content / "Prefab");
+    std::ofstream(copy.content / "Prefab/Typo.json") << R"({ "objects": [ { "name": "Lamp", "components": [
+        { "type": "ShapeRenderer", "fields": { "shap": "Box" } }, { "type": "Lantern" } ] } ] })";
+    std::ofstream(copy.content / "Prefab/Syntax.json") << "{ \"objects\": [ }";
+    json main = ReadJson(copy.content / "Scene/Main.json");
+    main["objects"][0]["components"][0]["fields"]["stageList"].push_back("Stage/Stage09");
+    WriteJson(copy.content / "Scene/Main.json", main);
+    auto r = copy.Check();
+    EXPECT_EQ(r.code, 1);
+    for (const char* e : {"Prefab/Typo.json: object 'Lamp', component ShapeRenderer: unknown field 'shap'",
+                          "Prefab/Typo.json: object 'Lamp': unknown component type 'Lantern'",
+                          "Prefab/Syntax.json: JSON syntax error at line 1", "Stage/Stage09", "stageList"})
+        EXPECT_NE(r.out.find(e), std::string::npos) << e << " in:\n" << r.out;
+}
+
+TEST(CheckContent, BadFlagsAndAMissingFolderAreRefused) {
+    auto missing = test::RunCli("check-content --content /nonexistent/sakanova");
+    EXPECT_EQ(missing.code, 2);
+    EXPECT_NE(missing.err.find("no content folder at /nonexistent/sakanova"), std::string::npos)
+        << missing.err;
+    auto flag = test::RunCli("check-content --contnet x");
+    EXPECT_EQ(flag.code, 2);
+}
+
+}  // namespace
+}  // namespace sakanova

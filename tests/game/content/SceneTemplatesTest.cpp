@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/ShapeRenderer.h"
+#include "game/core/GameManager.h"
+#include "game/core/VariableManager.h"
+#include "game/stage/Stage.h"
+#include "support/GameHarness.h"
+
+namespace sakanova {
+namespace {
+
+TEST(SceneTemplates, TheMainSceneSetsTheManagersAndTheFirstStageIsSpawnedFromItsTemplate) {
+    test::GameHarness h;
+    ASSERT_TRUE(h.session->Start());
+    auto* vm = VariableManager::instance();
+    EXPECT_EQ(vm->EnableServingStackCount.x, 2);
+    EXPECT_EQ(vm->EnableServingStackCount.y, 4);
+    EXPECT_FLOAT_EQ(vm->InteractionPayMoneyCurveTick, 0.05f);
+    auto* gm = GameManager::instance();
+    ASSERT_EQ(gm->stageList.size(), 3u);
+    EXPECT_EQ(gm->stageList[0], "Stage/Stage01");
+    ASSERT_TRUE(h.RunUntilInGame());
+    ASSERT_NE(gm->CurrentStage, nullptr);
+    EXPECT_EQ(gm->CurrentStage->gameObject()->name(), "Stage01");
+    engine::GameObject* floor = gm->CurrentStage->gameObject()->FindChild("Floor");
+    ASSERT_NE(floor, nullptr);
+    EXPECT_EQ(floor->GetComponent<engine::ShapeRenderer>()->shape, engine::Shape::Box);
+    EXPECT_FALSE(gm->IsBuffetStage(0));
+    // One of each manager: the main scene's, not a second one made on first use.
+    EXPECT_EQ(h.engine().scene().FindObjectsOfType<GameManager>(true).size(), 1u);
+    EXPECT_EQ(h.engine().scene().FindObjectsOfType<VariableManager>(true).size(), 1u);
+}
+
+TEST(SceneTemplates, TravelReplacesTheStageWithTheNextTemplate) {
+    test::GameHarness h;
+    ASSERT_TRUE(h.session->Start());
+    ASSERT_TRUE(h.RunUntilInGame());
+    auto* gm = GameManager::instance();
+    gm->Travel(2);
+    h.RunSeconds(2);
+    ASSERT_NE(gm->CurrentStage, nullptr);
+    EXPECT_EQ(gm->CurrentStage->gameObject()->name(), "Stage02");
+    EXPECT_EQ(h.engine().scene().FindObjectsOfType<Stage>(true).size(), 1u);
+}
+
+}  // namespace
+}  // namespace sakanova
