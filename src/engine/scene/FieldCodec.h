@@ -110,10 +110,10 @@ std::string RefTypeName() {
         return "GameObject";
     else if constexpr (std::is_same_v<T, Transform>)
         return "Transform";
-    else if constexpr (std::is_same_v<T, Component>)
-        return "Component";
-    else
+    else if constexpr (requires { T::StaticTypeName(); })
         return T::StaticTypeName();
+    else
+        return "Component";  // an abstract base without a registered name
 }
 
 template <class V>
