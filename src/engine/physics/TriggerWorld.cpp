@@ -142,6 +142,9 @@ void TriggerWorld::StepZone(uint64_t zoneId) {
     auto zit = m_zones.find(zoneId);
     if (zit == m_zones.end()) return;  // switched off by an earlier notice in this step
     TriggerZone* zone = zit->second;
+    // An object marked for destruction hears nothing new; it leaves (or forgets) for good
+    // when the end of the frame switches it off.
+    if (zone->gameObject()->destroyed()) return;
     TriggerZone::WorldShape shape = zone->ComputeWorldShape();
     GameObject* zoneObject = zone->gameObject();
     int layer = zoneObject->layer();
@@ -153,6 +156,7 @@ void TriggerWorld::StepZone(uint64_t zoneId) {
         const Snapshot& s = m_snapshot[index];
         if (!m_bodies.count(s.id)) continue;               // switched off by an earlier notice
         if (s.body->gameObject() == zoneObject) continue;  // an object never triggers itself
+        if (s.body->gameObject()->destroyed()) continue;   // on its way out: it leaves now
         if (!m_matrix.Collides(layer, s.layer)) continue;
         if (s.layer < 0 || s.layer >= kLayerCount || !((detect >> s.layer) & 1u)) continue;
         ++m_lastTests;

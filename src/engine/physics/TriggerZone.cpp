@@ -57,14 +57,13 @@ bool TriggerZone::Touches(const WorldShape& zone, const Vec3& point, float radiu
         float reach = zone.radius + radius;
         return glm::dot(d, d) <= reach * reach;
     }
-    // Closest point of the box to the body's centre.
-    Vec3 closest = zone.center;
+    // Distance from the box, axis by axis: exactly zero for a point inside.
+    float gap2 = 0;
     for (int i = 0; i < 3; ++i) {
-        float along = std::clamp(glm::dot(d, zone.axis[i]), -zone.half[i], zone.half[i]);
-        closest += zone.axis[i] * along;
+        float beyond = std::fabs(glm::dot(d, zone.axis[i])) - zone.half[i];
+        if (beyond > 0) gap2 += beyond * beyond;
     }
-    Vec3 gap = point - closest;
-    return glm::dot(gap, gap) <= radius * radius;
+    return gap2 <= radius * radius;
 }
 
 }  // namespace sakanova::engine
