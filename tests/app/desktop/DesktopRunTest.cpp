@@ -92,6 +92,7 @@ struct Shot {
     // Colours that must be somewhere in the picture: red-dominant and green-dominant pixels
     // are the shape gallery's box and cylinder, drawn by the world renderer.
     bool needsWorldShapes;
+    friend void PrintTo(const Shot& s, std::ostream* os) { *os << s.name << " (" << s.args << ")"; }
 };
 
 class DesktopScreenshot : public DesktopRun, public testing::WithParamInterface<Shot> {};
