@@ -10,7 +10,7 @@ PACKAGES=(
   nlohmann-json3-dev libglm-dev librecast-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-mixer-dev libimgui-dev libepoxy-dev
-  fonts-nanum xvfb xauth
+  fonts-nanum xvfb xauth zlib1g-dev
 )
 
 missing=()

@@ -1,6 +1,9 @@
 #pragma once
 // A whole game in memory: in-memory preferences, a fixed clock and an in-memory analytics
 // service, stepped at 60 frames per game second.
+#include <gtest/gtest.h>
+
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,7 +15,7 @@
 namespace sakanova::test {
 
 class GameHarness {
-public:
+  public:
     GameHarness() {
         engine::Log::Clear();
         engine::Log::SetEchoToStderr(false);
@@ -38,6 +41,20 @@ public:
             session->Frame(1.0f / 60.0f);
             clockPtr->AdvanceSeconds(1.0 / 60.0);
         }
+    }
+    // The same as RunSeconds: game time and the wall clock move together.
+    void RunFor(double seconds) { RunSeconds(seconds); }
+    // Runs frame by frame until `done` holds, at most `maxSeconds` of game time. When it never
+    // holds the test fails, saying what it waited for and for how long.
+    bool RunUntil(const std::function<bool()>& done, double maxSeconds, const std::string& what) {
+        int frames = static_cast<int>(maxSeconds * 60.0 + 0.5);
+        for (int i = 0; i < frames; ++i) {
+            if (done()) return true;
+            RunSeconds(1.0 / 60.0);
+        }
+        if (done()) return true;
+        ADD_FAILURE() << "waited " << maxSeconds << " s of game time for " << what << ", it never happened";
+        return false;
     }
     // Runs until the game is in play or `limit` seconds have passed; true when in play.
     bool RunUntilInGame(double limit = 30) {

@@ -50,14 +50,15 @@ bool CliArgs::GetInt(const std::string& flag, long long min, long long max, long
     return true;
 }
 
-bool CliArgs::GetDouble(const std::string& flag, double min, double max, double* out, std::string* error) const {
+bool CliArgs::GetDouble(const std::string& flag, double min, double max, double* out,
+                        std::string* error) const {
     std::string s = Get(flag);
     errno = 0;
     char* end = nullptr;
     double v = std::strtod(s.c_str(), &end);
     if (s.empty() || *end != '\0' || errno == ERANGE || !std::isfinite(v) || v < min || v > max) {
-        *error = flag + " needs a number from " + std::to_string(min) + " to " + std::to_string(max) + ", got '" +
-                 s + "'";
+        *error = flag + " needs a number from " + std::to_string(min) + " to " + std::to_string(max) +
+                 ", got '" + s + "'";
         return false;
     }
     *out = v;

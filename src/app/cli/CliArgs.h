@@ -10,7 +10,7 @@
 namespace sakanova::cli {
 
 class CliArgs {
-public:
+  public:
     // Parses argv[first..]. `valueFlags` take a value, `switches` take none. Returns false
     // with a one-line message on an unknown flag or a missing value.
     bool Parse(int argc, char** argv, int first, const std::set<std::string>& valueFlags,
@@ -19,11 +19,12 @@ public:
     bool Has(const std::string& flag) const { return m_values.count(flag) > 0; }
     std::string Get(const std::string& flag, const std::string& fallback = "") const;
     // A whole number in [min, max]; false with a message naming the flag otherwise.
-    bool GetInt(const std::string& flag, long long min, long long max, long long* out, std::string* error) const;
+    bool GetInt(const std::string& flag, long long min, long long max, long long* out,
+                std::string* error) const;
     bool GetDouble(const std::string& flag, double min, double max, double* out, std::string* error) const;
     const std::vector<std::string>& Positionals() const { return m_positionals; }
 
-private:
+  private:
     std::map<std::string, std::string> m_values;
     std::vector<std::string> m_positionals;
 };

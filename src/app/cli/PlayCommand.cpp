@@ -27,7 +27,8 @@ int RunPlay(int argc, char** argv) {
     auto started = WallTime::now();
     CliArgs args;
     std::string error;
-    if (!args.Parse(argc, argv, 2, {"--frames", "--seconds", "--data-dir", "--seed", "--report"}, {}, &error)) {
+    if (!args.Parse(argc, argv, 2, {"--frames", "--seconds", "--data-dir", "--seed", "--report"}, {},
+                    &error)) {
         std::fprintf(stderr, "sakanova-cli play: %s\n", error.c_str());
         return 2;
     }
@@ -103,7 +104,8 @@ int RunPlay(int argc, char** argv) {
         std::ofstream out(args.Get("--report"));
         out << report.dump(2) << "\n";
         if (!out) {
-            std::fprintf(stderr, "sakanova-cli play: cannot write the report %s\n", args.Get("--report").c_str());
+            std::fprintf(stderr, "sakanova-cli play: cannot write the report %s\n",
+                         args.Get("--report").c_str());
             return 1;
         }
     }

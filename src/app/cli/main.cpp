@@ -8,16 +8,17 @@
 
 namespace {
 void Usage(std::FILE* to) {
-    std::fprintf(to,
-                 "usage: sakanova-cli <command> [flags]\n"
-                 "  play [--frames N | --seconds S] [--data-dir DIR] [--seed N] [--report FILE]\n"
-                 "      runs the game headless at 60 frames per game second and prints its log\n"
-                 "  save dump [--data-dir DIR] [--key NAME]\n"
-                 "      prints each stored save record decrypted, as one JSON object by key\n"
-                 "  save set --key NAME --json FILE [--data-dir DIR]\n"
-                 "      encrypts the record in FILE and stores it under NAME (GameData, StageData<n>)\n"
-                 "  check-content [--content DIR]\n"
-                 "      loads every template and table of the content folder and lists what does not resolve\n");
+    std::fprintf(
+        to,
+        "usage: sakanova-cli <command> [flags]\n"
+        "  play [--frames N | --seconds S] [--data-dir DIR] [--seed N] [--report FILE]\n"
+        "      runs the game headless at 60 frames per game second and prints its log\n"
+        "  save dump [--data-dir DIR] [--key NAME]\n"
+        "      prints each stored save record decrypted, as one JSON object by key\n"
+        "  save set --key NAME --json FILE [--data-dir DIR]\n"
+        "      encrypts the record in FILE and stores it under NAME (GameData, StageData<n>)\n"
+        "  check-content [--content DIR]\n"
+        "      loads every template and table of the content folder and lists what does not resolve\n");
 }
 }  // namespace
 

@@ -1,6 +1,8 @@
 #include "game/core/GameManager.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 
 #include "engine/log/Log.h"
 #include "engine/resources/TemplateLibrary.h"
@@ -34,7 +36,9 @@ std::string Format3(int v) {
     std::snprintf(buf, sizeof buf, "%03d", v);
     return buf;
 }
-engine::Engine& E() { return *engine::Engine::Current(); }
+engine::Engine& E() {
+    return *engine::Engine::Current();
+}
 }  // namespace
 
 void GameManager::Init() {
@@ -42,11 +46,19 @@ void GameManager::Init() {
     // 60 frames per second and a screen that never sleeps are the front end's to honour.
     gameStep = GameStep::Loading;
     UIManager::instance()->SetUI(UIType::Loading);
-    E().onApplicationPause = [this](bool pause) { OnApplicationPause(pause); };
-    E().onApplicationQuit = [this] { OnApplicationQuit(); };
+    // Through the registered instance: a notice that comes after the manager is gone is dropped
+    // instead of reaching a destroyed object.
+    E().onApplicationPause = [](bool pause) {
+        if (auto* gm = TryInstance()) gm->OnApplicationPause(pause);
+    };
+    E().onApplicationQuit = [] {
+        if (auto* gm = TryInstance()) gm->OnApplicationQuit();
+    };
 }
 
-void GameManager::OnGameStart() { instance()->StartChain(); }
+void GameManager::OnGameStart() {
+    instance()->StartChain();
+}
 
 void GameManager::StartChain() {
     engine::Log::Write("OnGameStart");
@@ -142,7 +154,8 @@ void GameManager::LoadComplete() {
         if (mode == Mode::Default)
             AnalyticsManager::instance()->DesignEvent("Retention:Day" + Format2(0));
         else
-            AnalyticsManager::instance()->DesignEvent(std::string("AB:Retention:Day") + ModeName(mode) + Format2(0));
+            AnalyticsManager::instance()->DesignEvent(std::string("AB:Retention:Day") + ModeName(mode) +
+                                                      Format2(0));
         m_firstInstall = false;
         user->SetDay();
     }
@@ -162,6 +175,11 @@ void GameManager::LoadStage(bool init) {
     }
     if (!init) UIManager::instance()->SetLoadingGauge(0.3f, 0.1f);
     Delay(gameObject(), 0.1f, [this, init] {
+        if (stageList.empty()) {
+            // Broken content: say so and stay on the loading screen rather than crash.
+            engine::Log::Write("LoadStage : no stage templates, nothing to build");
+            return;
+        }
         const std::string& name = stageList.at(static_cast<size_t>(CurrentStageNo_Real()));
         CurrentStage = spawnStage ? spawnStage(name) : nullptr;
         if (!CurrentStage) {
@@ -186,9 +204,11 @@ void GameManager::FinishLoadStage() {
 
     int64_t nowMs = E().clock().NowLocalMs();
     int64_t lastMs = engine::WallClock::ToMs(user->LastConnectTime());
-    int64_t minutes = (nowMs - lastMs) / 60000;  // truncated towards zero
+    // Truncated towards zero; a damaged date far in the past must not wrap the count around.
+    int64_t minutes = std::min<int64_t>((nowMs - lastMs) / 60000, std::numeric_limits<int>::max());
     if (minutes >= VariableManager::instance()->IncomeTimeMinMinute && CurrentStage) {
-        int64_t income = CurrentStage->GetIncome(static_cast<int>(minutes));
+        int m = static_cast<int>(minutes);
+        int64_t income = offlineIncome ? offlineIncome(m) : CurrentStage->GetIncome(m);
         if (income > 0) {
             UIManager::instance()->CloseAllPopup();
             UIManager::instance()->OpenPopup(PopupType::Income, {income});
@@ -199,7 +219,8 @@ void GameManager::FinishLoadStage() {
         user->SetInitLog(false);
         AnalyticsManager::instance()->ProgressionEvent(
             "Start", std::to_string(static_cast<int>(user->ABTest())) + Format2(CurrentStageNo), Format3(1));
-        AnalyticsManager::instance()->CustomEvent("Start", {{"StageNo", Format3(CurrentStageNo)}, {"Step", Format3(1)}});
+        AnalyticsManager::instance()->CustomEvent(
+            "Start", {{"StageNo", Format3(CurrentStageNo)}, {"Step", Format3(1)}});
     }
     engine::Log::Write("GameStep : InGame");
 }

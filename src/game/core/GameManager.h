@@ -15,7 +15,7 @@ class Stage;
 
 class GameManager : public SingletonComponent<GameManager> {
     SAKANOVA_COMPONENT(GameManager)
-public:
+  public:
     using Action = std::function<void()>;
     using Loader = std::function<void(Action)>;
 
@@ -61,8 +61,11 @@ public:
     std::function<Stage*(const std::string& templateName)> spawnStage;
     // Clears the in-game interface before a travel; set by the interface.
     std::function<void()> onClearInGameUI;
+    // Offline earnings for `minutes` away; the stage's own reckoning when unset (tools and
+    // tests supply their own).
+    std::function<int64_t(int minutes)> offlineIncome;
 
-private:
+  private:
     void StartChain();
     void AfterAB();
     void FinishLoadStage();

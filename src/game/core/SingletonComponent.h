@@ -11,7 +11,7 @@ namespace sakanova {
 
 template <class T>
 class SingletonComponent : public engine::Component {
-public:
+  public:
     // The registered instance; found in the scene or created when there is none.
     static T* instance() {
         if (s_instance && !s_instance->m_gone) return s_instance;
@@ -38,17 +38,23 @@ public:
     // Start-up work; calls `complete` exactly once when done.
     virtual void Load(std::function<void()> complete) { complete(); }
 
+    // Also here, not only in OnDestroy: a manager found on an object that never became active
+    // never gets OnDestroy, and the registration must not outlive it.
+    ~SingletonComponent() override {
+        if (s_instance == this) s_instance = nullptr;
+    }
+
     void Awake() override { Init(); }
     void OnDestroy() override {
         m_gone = true;
         if (s_instance == this) s_instance = nullptr;
     }
 
-protected:
+  protected:
     engine::Transform* m_cachedTransform = nullptr;
     engine::GameObject* m_cachedObject = nullptr;
 
-private:
+  private:
     bool m_gone = false;
     static inline T* s_instance = nullptr;
 };

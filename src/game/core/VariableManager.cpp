@@ -83,8 +83,14 @@ float VariableManager::GetPayMoneyRatio(float time) const {
     return InteractionPayMoneyCurve.Evaluate(time / max);
 }
 
-float VariableManager::GetRandomShipGenerateTime() const { return Draw(ShipGenerateTime); }
-float VariableManager::GetRandomBuffetWaitFoodTime01() const { return Draw(BuffetWaitFoodTime01); }
-float VariableManager::GetRandomBuffetWaitFoodTime02() const { return Draw(BuffetWaitFoodTime02); }
+float VariableManager::GetRandomShipGenerateTime() const {
+    return Draw(ShipGenerateTime);
+}
+float VariableManager::GetRandomBuffetWaitFoodTime01() const {
+    return Draw(BuffetWaitFoodTime01);
+}
+float VariableManager::GetRandomBuffetWaitFoodTime02() const {
+    return Draw(BuffetWaitFoodTime02);
+}
 
 }  // namespace sakanova

@@ -5,8 +5,8 @@
 #include "engine/prefs/SaveCipherKey.h"
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "engine/resources/Paths.h"
-#include "game/core/GameManager.h"
 #include "game/content/SceneTemplates.h"
+#include "game/core/GameManager.h"
 
 namespace sakanova {
 

@@ -13,12 +13,12 @@ struct SessionOptions {
     std::string dataDir;     // empty: the default data folder
     std::string contentDir;  // empty: found from exePath
     uint64_t seed = 1;
-    bool inMemoryPrefs = false;              // tests: nothing is written to disk
+    bool inMemoryPrefs = false;                // tests: nothing is written to disk
     std::unique_ptr<engine::WallClock> clock;  // empty: the system clock
 };
 
 class GameSession {
-public:
+  public:
     // Opens the data folder, the preference store and the log file. Returns nullptr with a
     // one-line reason when any of them cannot be used.
     static std::unique_ptr<GameSession> Open(SessionOptions options, std::string* error);
@@ -33,7 +33,7 @@ public:
     engine::Engine& engine() { return *m_engine; }
     bool InGame() const;
 
-private:
+  private:
     GameSession() = default;
     std::unique_ptr<engine::Engine> m_engine;
 };

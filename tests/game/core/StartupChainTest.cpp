@@ -20,9 +20,15 @@ TEST(StartupChain, FirstStartLogsEveryStepInOrderAndReachesInGame) {
     h.Start();
     ASSERT_TRUE(h.RunUntilInGame());
     auto lines = engine::Log::Lines();
-    const char* expected[] = {"OnGameStart",     "First Install",         "Analytics Init",
-                              "Analytics Initialized", "AB Type : Default", "AdsManager Init",
-                              "AdsManager Initialized", "GameManager Initialize", "GameManager LoadComplete"};
+    const char* expected[] = {"OnGameStart",
+                              "First Install",
+                              "Analytics Init",
+                              "Analytics Initialized",
+                              "AB Type : Default",
+                              "AdsManager Init",
+                              "AdsManager Initialized",
+                              "GameManager Initialize",
+                              "GameManager LoadComplete"};
     int last = -1;
     for (const char* e : expected) {
         int at = IndexOf(lines, e);
