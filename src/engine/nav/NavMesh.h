@@ -1,0 +1,89 @@
+#pragma once
+// The walkable area of a stage as a Detour navmesh, with the questions figures ask of it:
+// the nearest walkable point, a path around obstacles, whether a straight walk is clear, and
+// how far a mover gets when it pushes against a wall (it slides along it).
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/math/MathTypes.h"
+#include "engine/nav/NavMeshSettings.h"
+
+class dtNavMesh;
+class dtNavMeshQuery;
+class dtQueryFilter;
+
+namespace sakanova::engine {
+
+class NavGeometry;
+class Transform;
+
+enum class NavPathStatus { None, Partial, Complete };
+
+struct NavPath {
+    NavPathStatus status = NavPathStatus::None;
+    std::vector<Vec3> corners;  // from the start to the end, both included
+    float Length() const;
+};
+
+struct NavRaycastHit {
+    bool hit = false;  // a wall stops the straight walk before the end
+    Vec3 position{0};  // where the walk stops (the end when nothing is hit)
+    Vec3 normal{0};    // of the wall that was hit
+    float distance = 0;
+};
+
+class NavMesh {
+  public:
+    ~NavMesh();
+    NavMesh(const NavMesh&) = delete;
+    NavMesh& operator=(const NavMesh&) = delete;
+
+    // Builds from shapes; nullptr with a one-line reason when there is no floor or Recast fails.
+    static std::unique_ptr<NavMesh> Build(const NavGeometry& geometry, const NavMeshSettings& settings = {},
+                                          std::string* error = nullptr);
+    // Gathers the active NavSurface and NavObstacle components under `root` and builds from them.
+    static std::unique_ptr<NavMesh> BuildFromScene(Transform* root, const NavMeshSettings& settings = {},
+                                                   std::string* error = nullptr);
+
+    const NavMeshSettings& settings() const { return m_settings; }
+    int PolygonCount() const;
+    Vec3 boundsMin() const { return m_min; }
+    Vec3 boundsMax() const { return m_max; }
+
+    // How far around a point the nearest-point search looks: 2 units sideways, 4 up and down.
+    static Vec3 DefaultSearchExtents() { return Vec3(2, 4, 2); }
+    // The closest walkable point, or none when nothing walkable is within the extents.
+    std::optional<Vec3> NearestPoint(const Vec3& p, const Vec3& extents = DefaultSearchExtents()) const;
+    // Is the point on the walkable area (within `tolerance` sideways and one climb up or down)?
+    bool IsWalkable(const Vec3& p, float tolerance = 0.01f) const;
+    // Corners of the shortest path; Partial when the end cannot be reached (the path then ends at
+    // the closest reachable point), None when either end is far from any walkable floor.
+    NavPath FindPath(const Vec3& from, const Vec3& to) const;
+    // A straight walk over the floor from `from` towards `to`.
+    NavRaycastHit Raycast(const Vec3& from, const Vec3& to) const;
+    // Where a mover at `from` ends up after trying to move by `displacement` (its height is
+    // ignored): on the walkable area, slid along any wall in the way, at the floor's height.
+    // A mover that stands off the area is first put on its nearest point.
+    Vec3 MoveAlongSurface(const Vec3& from, const Vec3& displacement) const;
+
+    // For the crowd.
+    dtNavMesh* detourMesh() const { return m_mesh; }
+    dtNavMeshQuery* query() const { return m_query; }
+    const dtQueryFilter& filter() const { return *m_filter; }
+
+  private:
+    NavMesh() = default;
+    // The polygon under or nearest to `p`, and the point on it; 0 when none.
+    unsigned int FindPoly(const Vec3& p, const Vec3& extents, Vec3* nearest) const;
+
+    NavMeshSettings m_settings;
+    dtNavMesh* m_mesh = nullptr;
+    dtNavMeshQuery* m_query = nullptr;
+    std::unique_ptr<dtQueryFilter> m_filter;
+    Vec3 m_min{0}, m_max{0};
+    friend class NavMeshBuilder;
+};
+
+}  // namespace sakanova::engine

@@ -1,0 +1,25 @@
+#pragma once
+// Turns floor and obstacle shapes into a Detour navmesh with Recast (one tile covering the
+// whole stage). Floors are rasterised first and obstacles after, and every obstacle's footprint
+// is also marked unwalkable before the floor is eroded by the figures' radius, so an obstacle
+// blocks the way however low it is and never becomes a walkable island on top.
+#include <memory>
+#include <string>
+
+#include "engine/nav/NavGeometry.h"
+#include "engine/nav/NavMeshSettings.h"
+
+namespace sakanova::engine {
+
+class NavMesh;
+class Transform;
+
+class NavMeshBuilder {
+  public:
+    static std::unique_ptr<NavMesh> Build(const NavGeometry& geometry, const NavMeshSettings& settings,
+                                          std::string* error);
+    // The shapes of the active NavSurface and NavObstacle components under `root` (itself included).
+    static NavGeometry Gather(Transform* root);
+};
+
+}  // namespace sakanova::engine

@@ -1,0 +1,53 @@
+#pragma once
+// The stage's navigation: its navmesh and the crowd of figures walking on it. Put one on the
+// stage's root; at Start it builds the navmesh from the NavSurface and NavObstacle components
+// below it (unless one was built or set already), and every frame it moves the crowd. Agents
+// anywhere in the scene join the first active NavWorld.
+//
+// When an area of the stage opens, call Build() again: figures carry on to their
+// destinations over the new navmesh.
+#include <memory>
+#include <string>
+
+#include "engine/nav/NavCrowd.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshSettings.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Reflect.h"
+
+namespace sakanova::engine {
+
+class Scene;
+
+class NavWorld : public Component {
+    SAKANOVA_COMPONENT(NavWorld)
+  public:
+    NavWorld();
+    ~NavWorld() override;
+
+    bool buildOnStart = true;
+    NavMeshSettings settings;
+
+    static void Reflect(FieldTable<NavWorld>& t);
+
+    // The first active, enabled NavWorld of the scene, or nullptr.
+    static NavWorld* Find(const Scene* scene);
+
+    // Builds from the shapes under `root` (this object when nullptr). On failure the old
+    // navmesh stays, the reason is logged and returned, and false is returned.
+    bool Build(Transform* root = nullptr, std::string* error = nullptr);
+    void SetMesh(std::unique_ptr<NavMesh> mesh);
+    NavMesh* mesh() const { return m_mesh.get(); }
+    NavCrowd& crowd() { return *m_crowd; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+    void Update() override;
+
+  private:
+    std::unique_ptr<NavMesh> m_mesh;
+    std::unique_ptr<NavCrowd> m_crowd;
+};
+
+}  // namespace sakanova::engine
