@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "engine/meta/EnumNames.h"
 
 namespace sakanova {
 
@@ -32,11 +33,8 @@ enum class GuideType : int32_t {
     T_OpenCheck = 21
 };
 
-template <class T>
-struct EnumNames;
-
 template <>
-struct EnumNames<GuideType> {
+struct engine::EnumNames<GuideType> {
     using T = GuideType;
     static constexpr std::array<std::pair<const char*, T>, 22> Entries() {
         return {{{"T_CameraMove", T::T_CameraMove},

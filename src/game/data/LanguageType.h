@@ -4,16 +4,14 @@
 #include <cstdint>
 #include <utility>
 
+#include "engine/meta/EnumNames.h"
 
 namespace sakanova {
 
 enum class LanguageType : int32_t { KOR = 0, ENG = 1, NONE = 2 };
 
-template <class T>
-struct EnumNames;
-
 template <>
-struct EnumNames<LanguageType> {
+struct engine::EnumNames<LanguageType> {
     using T = LanguageType;
     static constexpr std::array<std::pair<const char*, T>, 3> Entries() {
         return {{{"KOR", T::KOR}, {"ENG", T::ENG}, {"NONE", T::NONE}}};

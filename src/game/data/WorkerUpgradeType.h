@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "engine/meta/EnumNames.h"
 
 namespace sakanova {
 
@@ -20,11 +21,8 @@ enum class WorkerUpgradeType : int32_t {
     PlayerCarryUp = 8
 };
 
-template <class T>
-struct EnumNames;
-
 template <>
-struct EnumNames<WorkerUpgradeType> {
+struct engine::EnumNames<WorkerUpgradeType> {
     using T = WorkerUpgradeType;
     static constexpr std::array<std::pair<const char*, T>, 10> Entries() {
         return {{{"None", T::None},

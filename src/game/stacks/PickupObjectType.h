@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "engine/meta/EnumNames.h"
 
 namespace sakanova {
 
@@ -46,11 +47,8 @@ enum class PickupObjectType : int32_t {
 };
 
 // Tables name items by these words.
-template <class T>
-struct EnumNames;
-
 template <>
-struct EnumNames<PickupObjectType> {
+struct engine::EnumNames<PickupObjectType> {
     using T = PickupObjectType;
     static constexpr std::array<std::pair<const char*, T>, 34> Entries() {
         return {{{"None", T::None},
