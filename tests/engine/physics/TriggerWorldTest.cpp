@@ -86,6 +86,9 @@ struct ShapeCase {
     Vec3 inside;   // body position that touches the zone
     Vec3 outside;  // body position that does not
 };
+void PrintTo(const ShapeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TriggerShapes : public TriggerWorldTest, public ::testing::WithParamInterface<ShapeCase> {};
 
