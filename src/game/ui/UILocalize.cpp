@@ -1,10 +1,20 @@
 #include "game/ui/UILocalize.h"
 
 #include "engine/render/WorldText.h"
+#include "engine/scene/Reflect.h"
 #include "game/data/DataManager.h"
 #include "game/ui/LocalizeManager.h"
 
 namespace sakanova {
+
+SAKANOVA_REGISTER_COMPONENT(UILocalize)
+
+void UILocalize::Reflect(engine::FieldTable<UILocalize>& t) {
+    t.Field("WordCode", &UILocalize::WordCode);
+    t.Field("MaterialType", &UILocalize::MaterialType);
+    t.Field("plainText", &UILocalize::plainText);
+    t.Field("shownText", &UILocalize::shownText);
+}
 
 void UILocalize::Initialize() {
     if (initialize) return;

@@ -12,6 +12,11 @@
 
 namespace sakanova {
 
+namespace engine {
+template <class T>
+class FieldTable;
+}
+
 class UILocalize : public engine::Component {
     SAKANOVA_COMPONENT(UILocalize)
   public:
@@ -25,6 +30,8 @@ class UILocalize : public engine::Component {
     std::string font;       // empty: the front end's default
     float lineSpacing = 0;  // 0: the front end's default
     std::string material;   // text-mesh labels only
+
+    static void Reflect(engine::FieldTable<UILocalize>& t);
 
     void OnEnable() override { Initialize(); }
     // Once only: registers with the manager and fills itself in the language in use.
