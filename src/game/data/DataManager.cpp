@@ -185,7 +185,8 @@ const CustomerCount* DataManager::GetStageData(int chairCount) const {
 int DataManager::GetStageCustomerCount(int chairCount) const {
     const CustomerCount* c = GetStageData(chairCount);
     if (!c) return 0;
-    return engine::Engine::Current()->random().Range(c->MinCustomerCount, c->MaxCustomerCount);
+    engine::Engine* e = engine::Engine::Current();
+    return e ? e->random().Range(c->MinCustomerCount, c->MaxCustomerCount) : c->MinCustomerCount;
 }
 
 const FishData* DataManager::GetFishData(PickupObjectType fishType) const {
