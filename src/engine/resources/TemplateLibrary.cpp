@@ -145,12 +145,15 @@ std::vector<std::string> TemplateLibrary::ListTemplates() const {
     fs::path root(m_contentDir);
     for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
         if (!it->is_regular_file(ec) || it->path().extension() != ".json") continue;
-        std::string text;
-        if (!Paths::ReadFile(it->path().string(), &text)) continue;
-        auto j = nlohmann::json::parse(text, nullptr, false);
-        bool isTemplate = j.is_discarded() || (j.is_object() && j.contains("objects"));
-        if (!isTemplate) continue;
         std::string rel = fs::relative(it->path(), root, ec).generic_string();
+        // A link leading out of the content folder is listed unread, so that loading it
+        // reports the escape.
+        std::string text;
+        if (Paths::ResolveInside(m_contentDir, rel) && Paths::ReadFile(it->path().string(), &text)) {
+            auto j = nlohmann::json::parse(text, nullptr, false);
+            bool isTemplate = j.is_discarded() || (j.is_object() && j.contains("objects"));
+            if (!isTemplate) continue;
+        }
         out.push_back(Normalize(rel));
     }
     std::sort(out.begin(), out.end());

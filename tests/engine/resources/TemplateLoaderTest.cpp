@@ -93,6 +93,9 @@ TEST_F(TemplateLoaderTest, BrokenTemplatesFailWholeWithAMessageNamingFileObjectA
         {"absolute prefab path",
          R"({ "name": "Chef", "template": "/etc/passwd" })",
          {"object 'Chef'", "leaves the content folder"}},
+        {"prefab through a link leading outside",
+         R"({ "name": "Chef", "template": "Prefab/Escape" })",
+         {"object 'Chef'", "leaves the content folder"}},
         {"missing prefab",
          R"({ "name": "Chef", "template": "Prefab/Nowhere" })",
          {"object 'Chef'", "Prefab/Nowhere", "not found"}},
@@ -104,7 +107,11 @@ TEST_F(TemplateLoaderTest, BrokenTemplatesFailWholeWithAMessageNamingFileObjectA
          R"({ "name": "Chef", "template": "Prefab/BadInside" })",
          {"Bad.json > Prefab/BadInside.json", "object 'Inner'", "unknown field 'nope'"}},
     };
-    Write("outside.json", R"({ "objects": [] })");
+    // Real files outside the content folder, so that only the path rule stops them.
+    std::ofstream(dir.path + "/outside.json") << R"({ "objects": [] })";
+    std::ofstream(dir.path + "/elsewhere.json") << R"({ "objects": [] })";
+    std::filesystem::create_directories(content + "/Prefab");
+    std::filesystem::create_symlink(dir.path + "/elsewhere.json", content + "/Prefab/Escape.json");
     Write("Prefab/LoopA.json", R"({ "objects": [ { "name": "A", "template": "Prefab/LoopB" } ] })");
     Write("Prefab/LoopB.json", R"({ "objects": [ { "name": "B", "template": "Prefab/LoopA" } ] })");
     Write(
