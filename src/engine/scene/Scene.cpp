@@ -4,7 +4,9 @@
 
 namespace sakanova::engine {
 
-Scene::~Scene() { DestroyAll(); }
+Scene::~Scene() {
+    DestroyAll();
+}
 
 GameObject* Scene::CreateObject(const std::string& name, Transform* parent) {
     uint64_t id = m_nextId++;
@@ -48,7 +50,9 @@ GameObject* Scene::Find(uint64_t id) const {
 
 Component* Scene::FindComponent(uint64_t id) const {
     auto it = m_components.find(id);
-    return (it == m_components.end() || it->second->m_destroyed) ? nullptr : it->second;
+    if (it == m_components.end() || it->second->m_destroyed) return nullptr;
+    // Gone for handles as soon as its object's destruction is asked for, like the object.
+    return it->second->gameObject()->destroyed() ? nullptr : it->second;
 }
 
 GameObject* Scene::FindByName(const std::string& name) const {
@@ -67,33 +71,54 @@ std::vector<GameObject*> Scene::RootObjects() const {
 }
 
 void Scene::MarkDestroyed(GameObject* obj) {
-    if (obj->m_destroyed) return;
-    for (Transform* c : obj->transform()->children()) MarkDestroyed(c->gameObject());
-    bool active = obj->activeInHierarchy();
-    for (auto& c : obj->m_components) {
-        if (active) Deactivate(c.get());
-        if (c->m_awoken) c->OnDestroy();
+    obj->m_destroyed = true;
+    m_pendingDestroy.push_back(obj->id());
+    // Children are listed too, so one moved away from its parent before the end of the frame
+    // still goes.
+    for (Transform* c : obj->transform()->children())
+        if (!c->gameObject()->m_destroyed) MarkDestroyed(c->gameObject());
+}
+
+void Scene::EndComponents(GameObject* obj) {
+    // By index: a hook may add components to its own object.
+    for (size_t i = 0; i < obj->m_components.size(); ++i) {
+        Component* c = obj->m_components[i].get();
+        if (c->m_destroyed) continue;
+        if (!m_silentTeardown) {
+            Deactivate(c);
+            if (c->m_awoken) c->OnDestroy();
+        }
         c->m_destroyed = true;
     }
-    obj->m_destroyed = true;
 }
 
 void Scene::Destroy(GameObject* obj) {
     if (!obj || obj->m_destroyed) return;
     MarkDestroyed(obj);
-    m_pendingDestroy.push_back(obj);
 }
 
 void Scene::DestroyImmediate(GameObject* obj) {
     if (!obj) return;
-    MarkDestroyed(obj);
     Remove(obj);
 }
 
 void Scene::Remove(GameObject* obj) {
-    if (!Find(obj->id())) return;
-    for (Transform* c : std::vector<Transform*>(obj->transform()->children())) Remove(c->gameObject());
+    uint64_t id = obj->id();
+    if (!Find(id) || std::find(m_removing.begin(), m_removing.end(), id) != m_removing.end()) return;
+    m_removing.push_back(id);
+    obj->m_destroyed = true;
+    // Children first, as their hooks expect their parent still there. Ids, not pointers: a hook
+    // may remove a sibling at once. A second sweep takes children the hooks added.
+    for (int sweep = 0; sweep < 2; ++sweep) {
+        std::vector<uint64_t> children;
+        for (Transform* c : obj->transform()->children()) children.push_back(c->gameObject()->id());
+        for (uint64_t cid : children)
+            if (GameObject* g = Find(cid)) Remove(g);
+        if (sweep == 0) EndComponents(obj);
+    }
+    for (Transform* c : std::vector<Transform*>(obj->transform()->children())) c->SetParent(nullptr, false);
     for (auto& c : obj->m_components) {
+        c->m_destroyed = true;
         m_components.erase(c->m_id);
         auto it = std::find(m_ordered.begin(), m_ordered.end(), c.get());
         if (it != m_ordered.end()) {
@@ -101,15 +126,28 @@ void Scene::Remove(GameObject* obj) {
             m_orderedHasHoles = true;
         }
     }
-    m_roots.erase(std::remove(m_roots.begin(), m_roots.end(), obj), m_roots.end());
     obj->transform()->SetParent(nullptr, false);
     m_roots.erase(std::remove(m_roots.begin(), m_roots.end(), obj), m_roots.end());
-    m_objects.erase(obj->id());
+    std::erase(m_removing, id);
+    m_objects.erase(id);
 }
 
 void Scene::DestroyAll() {
-    for (GameObject* r : RootObjects()) MarkDestroyed(r);
-    for (GameObject* r : std::vector<GameObject*>(m_roots)) Remove(r);
+    // Hooks may create objects (a manager looked up while tearing down); a few rounds take
+    // those too, and a last silent sweep makes sure nothing outlives the scene.
+    for (int round = 0; round < 4 && !m_roots.empty(); ++round) {
+        std::vector<uint64_t> roots;
+        for (GameObject* r : m_roots) roots.push_back(r->id());
+        for (uint64_t id : roots)
+            if (GameObject* g = Find(id)) Remove(g);
+    }
+    m_silentTeardown = true;
+    while (!m_roots.empty()) {
+        GameObject* r = m_roots.front();
+        Remove(r);
+        std::erase(m_roots, r);  // never loop on a root that could not be removed
+    }
+    m_silentTeardown = false;
     m_pendingDestroy.clear();
     m_ordered.clear();
     m_orderedHasHoles = false;
@@ -151,7 +189,8 @@ void Scene::EndOfFrame() {
     while (!m_pendingDestroy.empty()) {
         auto pending = std::move(m_pendingDestroy);
         m_pendingDestroy.clear();
-        for (GameObject* g : pending) Remove(g);
+        for (uint64_t id : pending)
+            if (GameObject* g = Find(id)) Remove(g);
     }
     if (m_orderedHasHoles) {
         m_ordered.erase(std::remove(m_ordered.begin(), m_ordered.end(), nullptr), m_ordered.end());

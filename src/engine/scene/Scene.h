@@ -1,6 +1,10 @@
 #pragma once
 // Owns every scene object. Runs the component hooks in creation order and defers
 // destruction to the end of the frame, so a component may destroy objects while iterating.
+// An object whose destruction was asked for is gone at once for handles, id lookups and timed
+// routines (nobody starts new work with it), but it stays in the scene for the rest of the
+// frame: its components still get this frame's remaining hooks, then OnDisable and OnDestroy
+// at the end of the frame, just before it is removed.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,7 +16,7 @@
 namespace sakanova::engine {
 
 class Scene {
-public:
+  public:
     Scene() = default;
     ~Scene();
     Scene(const Scene&) = delete;
@@ -21,13 +25,17 @@ public:
     GameObject* CreateObject(const std::string& name, Transform* parent = nullptr);
     // Marks the object and its children; they are removed at the end of the frame.
     void Destroy(GameObject* obj);
+    // Runs OnDisable and OnDestroy and removes the object and its children now.
     void DestroyImmediate(GameObject* obj);
     void DestroyAll();
 
     GameObject* Find(uint64_t objectId) const;
     Component* FindComponent(uint64_t componentId) const;
     GameObject* FindByName(const std::string& name) const;  // first root-level match, then deeper
-    bool IsAlive(uint64_t objectId) const { return Find(objectId) != nullptr; }
+    bool IsAlive(uint64_t objectId) const {
+        GameObject* g = Find(objectId);
+        return g && !g->destroyed();
+    }
 
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
@@ -57,12 +65,13 @@ public:
     void RunLateUpdate();
     void EndOfFrame();
 
-private:
+  private:
     friend class GameObject;
     void Register(Component* c);
-    void Activate(Component* c);    // Awake (once) and OnEnable as the state demands
-    void Deactivate(Component* c);  // OnDisable if OnEnable ran
-    void MarkDestroyed(GameObject* obj);
+    void Activate(Component* c);          // Awake (once) and OnEnable as the state demands
+    void Deactivate(Component* c);        // OnDisable if OnEnable ran
+    void MarkDestroyed(GameObject* obj);  // destruction asked for: the object and its children
+    void EndComponents(GameObject* obj);  // OnDisable and OnDestroy, once per component
     void Remove(GameObject* obj);
 
     uint64_t m_nextId = 1;
@@ -70,7 +79,10 @@ private:
     std::unordered_map<uint64_t, Component*> m_components;
     std::vector<GameObject*> m_roots;
     std::vector<Component*> m_ordered;  // creation order; nulls removed at end of frame
-    std::vector<GameObject*> m_pendingDestroy;
+    // By id: an object may be removed at once (DestroyImmediate) while still listed here.
+    std::vector<uint64_t> m_pendingDestroy;
+    std::vector<uint64_t> m_removing;  // objects being removed, against re-entry from their hooks
+    bool m_silentTeardown = false;     // the last sweep of DestroyAll runs no hooks
     bool m_orderedHasHoles = false;
 };
 

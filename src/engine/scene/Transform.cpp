@@ -43,8 +43,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
             m_localPosition = parent->InverseTransformPoint(wp);
             m_localRotation = glm::normalize(glm::inverse(parent->rotation()) * wr);
             Vec3 ps = parent->lossyScale();
-            m_localScale = Vec3(ps.x != 0 ? ws.x / ps.x : 0, ps.y != 0 ? ws.y / ps.y : 0,
-                                ps.z != 0 ? ws.z / ps.z : 0);
+            m_localScale =
+                Vec3(ps.x != 0 ? ws.x / ps.x : 0, ps.y != 0 ? ws.y / ps.y : 0, ps.z != 0 ? ws.z / ps.z : 0);
         } else {
             m_localPosition = wp;
             m_localRotation = wr;
@@ -68,17 +68,23 @@ void Transform::SetLocalScale(const Vec3& s) {
     MarkDirty();
 }
 
+namespace {
+// One counter for all transforms: the newest stamp on the chain to the root then changes with
+// every change on it, re-parenting included (a sum of per-transform counts could repeat).
+uint64_t g_versionStamp = 0;
+}  // namespace
+
 void Transform::MarkDirty() {
-    ++m_version;
+    m_version = ++g_versionStamp;
     // A dirty transform has only dirty descendants: reading any of them cleans it first.
     if (m_dirty) return;
     m_dirty = true;
     for (Transform* c : m_children) c->MarkDirty();
 }
 
-unsigned Transform::version() const {
-    unsigned v = m_version;
-    for (const Transform* t = m_parent; t; t = t->m_parent) v += t->m_version;
+uint64_t Transform::version() const {
+    uint64_t v = m_version;
+    for (const Transform* t = m_parent; t; t = t->m_parent) v = std::max(v, t->m_version);
     return v;
 }
 
@@ -102,9 +108,13 @@ const Mat4& Transform::localToWorldMatrix() const {
     Recompute();
     return m_world;
 }
-Mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+Mat4 Transform::worldToLocalMatrix() const {
+    return glm::inverse(localToWorldMatrix());
+}
 
-Vec3 Transform::position() const { return Vec3(localToWorldMatrix()[3]); }
+Vec3 Transform::position() const {
+    return Vec3(localToWorldMatrix()[3]);
+}
 Quat Transform::rotation() const {
     Recompute();
     return m_worldRotation;
@@ -125,7 +135,9 @@ void Transform::SetPositionAndRotation(const Vec3& p, const Quat& q) {
     SetRotation(q);
 }
 
-Vec3 Transform::TransformPoint(const Vec3& p) const { return Vec3(localToWorldMatrix() * Vec4(p, 1)); }
+Vec3 Transform::TransformPoint(const Vec3& p) const {
+    return Vec3(localToWorldMatrix() * Vec4(p, 1));
+}
 Vec3 Transform::InverseTransformPoint(const Vec3& p) const {
     return Vec3(glm::inverse(localToWorldMatrix()) * Vec4(p, 1));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of a scene object relative to its parent. World values are
 // cached and recomputed lazily after a change anywhere above in the hierarchy.
+#include <cstdint>
 #include <vector>
 
 #include "engine/math/MathTypes.h"
@@ -10,7 +11,7 @@ namespace sakanova::engine {
 class GameObject;
 
 class Transform {
-public:
+  public:
     explicit Transform(GameObject* owner) : m_owner(owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -60,10 +61,11 @@ public:
     void Translate(const Vec3& worldDelta) { SetPosition(position() + worldDelta); }
     void Rotate(const Vec3& eulerDegrees) { SetLocalRotation(m_localRotation * QuatFromEuler(eulerDegrees)); }
 
-    // Raised on every change so that caches (draw lists, trigger zones) can refresh.
-    unsigned version() const;
+    // Changes on every change of the world pose (here or above) so that caches (draw lists,
+    // trigger zones) can refresh; never repeats a value for the same transform.
+    uint64_t version() const;
 
-private:
+  private:
     void MarkDirty();
     void Recompute() const;
 
@@ -78,7 +80,7 @@ private:
     mutable Mat4 m_world{1};
     mutable Quat m_worldRotation{1, 0, 0, 0};
     mutable Vec3 m_worldScale{1};
-    mutable unsigned m_version = 0;
+    uint64_t m_version = 0;  // stamp of this transform's last change, from one rising counter
 };
 
 }  // namespace sakanova::engine

@@ -16,10 +16,17 @@ uint64_t Scheduler::After(uint64_t ownerId, double seconds, Callback cb, bool re
 
 void Scheduler::Cancel(uint64_t routineId) {
     std::erase_if(m_routines, [&](const Routine& r) { return r.id == routineId; });
+    if (m_running)
+        for (auto& r : *m_running)
+            if (r.id == routineId) r.cb = nullptr;
 }
 
 void Scheduler::CancelOwnedBy(uint64_t ownerId) {
+    if (ownerId == 0) return;  // "nobody" owns no routines, however many run unowned
     std::erase_if(m_routines, [&](const Routine& r) { return r.owner == ownerId; });
+    if (m_running)
+        for (auto& r : *m_running)
+            if (r.owner == ownerId) r.cb = nullptr;
 }
 
 void Scheduler::Run() {
@@ -40,14 +47,22 @@ void Scheduler::Run() {
             ++it;
         }
     }
-    std::sort(due.begin(), due.end(),
-              [](const Routine& a, const Routine& b) { return a.due != b.due ? a.due < b.due : a.id < b.id; });
-    for (auto& r : due) {
-        if (r.owner != 0) {
-            GameObject* g = m_scene.Find(r.owner);
+    std::sort(due.begin(), due.end(), [](const Routine& a, const Routine& b) {
+        return a.due != b.due ? a.due < b.due : a.id < b.id;
+    });
+    struct Running {
+        std::vector<Routine>*& slot;
+        ~Running() { slot = nullptr; }  // also when a callback throws
+    } running{m_running};
+    m_running = &due;
+    for (size_t i = 0; i < due.size(); ++i) {
+        if (!due[i].cb) continue;  // cancelled earlier in this run
+        if (due[i].owner != 0) {
+            GameObject* g = m_scene.Find(due[i].owner);
             if (!g || g->destroyed()) continue;  // owner died earlier in this run
         }
-        r.cb();
+        Callback cb = std::move(due[i].cb);  // the routine may cancel itself while running
+        cb();
     }
 }
 

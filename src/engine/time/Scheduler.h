@@ -11,7 +11,7 @@ class Scene;
 struct Time;
 
 class Scheduler {
-public:
+  public:
     using Callback = std::function<void()>;
 
     Scheduler(Scene& scene, Time& time) : m_scene(scene), m_time(time) {}
@@ -23,9 +23,12 @@ public:
     // Runs every routine that is due. Routines started while running wait for the next frame.
     void Run();
     size_t Pending() const { return m_routines.size(); }
-    void Clear() { m_routines.clear(); }
+    void Clear() {
+        m_routines.clear();
+        if (m_running) m_running->clear();
+    }
 
-private:
+  private:
     struct Routine {
         uint64_t id;
         uint64_t owner;
@@ -37,6 +40,8 @@ private:
     Time& m_time;
     uint64_t m_nextId = 1;
     std::vector<Routine> m_routines;
+    // The routines taken out to run this frame; one cancelled by an earlier one must not run.
+    std::vector<Routine>* m_running = nullptr;
 };
 
 }  // namespace sakanova::engine

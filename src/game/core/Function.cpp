@@ -9,13 +9,22 @@ namespace sakanova {
 using engine::Vec2;
 using engine::Vec3;
 
+namespace {
+// Raises a negative angle by 360. A hair below zero would round to exactly 360 in float; the
+// angle is promised in [0, 360), so that comes back as 0.
+float Wrap360(float angle) {
+    if (angle < 0) angle += 360.0f;
+    return angle >= 360.0f ? 0.0f : angle;
+}
+}  // namespace
+
 std::string Function::GetMoneyString(int64_t money) {
     std::string s = std::to_string(money);
     int e = static_cast<int>(s.size()) - 1;
     if (money <= 0 || e < 3 || e >= 15) return s;
     static const char kUnits[] = {'k', 'M', 'B', 'T'};
-    int group = e / 3 - 1;           // 0 for thousands
-    int before = e % 3 + 1;          // 1, 2 or 3 digits before the point
+    int group = e / 3 - 1;            // 0 for thousands
+    int before = e % 3 + 1;           // 1, 2 or 3 digits before the point
     int after = before == 3 ? 1 : 2;  // digits are cut, never rounded
     return s.substr(0, before) + "." + s.substr(before, after) + kUnits[group];
 }
@@ -27,8 +36,7 @@ float Function::GetAngle(const Vec2& from, const Vec2& to) {
     float angle = std::acos(c) * engine::kRad2Deg;
     float cross = from.x * to.y - from.y * to.x;
     if (cross < 0) angle = -angle;
-    if (angle < 0) angle += 360.0f;
-    return angle;
+    return Wrap360(angle);
 }
 
 float Function::GetAngle(const Vec3& from, const Vec3& to, const Vec3& axis) {
@@ -38,14 +46,12 @@ float Function::GetAngle(const Vec3& from, const Vec3& to, const Vec3& axis) {
     float angle = std::acos(c) * engine::kRad2Deg;
     float sign = glm::dot(axis, glm::cross(from, to)) < 0 ? -1.0f : 1.0f;
     angle *= sign;
-    if (angle < 0) angle += 360.0f;
-    return angle;
+    return Wrap360(angle);
 }
 
 float Function::GetAngle(float x, float y) {
     float angle = std::atan2(x, y) * engine::kRad2Deg;
-    if (angle < 0) angle += 360.0f;
-    return angle;
+    return Wrap360(angle);
 }
 
 Vec3 Function::GetBezier(const Vec3& p1, const Vec3& p2, const Vec3& p3, const Vec3& p4, float ratio) {

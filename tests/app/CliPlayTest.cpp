@@ -1,0 +1,176 @@
+// Runs the built sakanova-cli as a player or a script would, and checks what it says back.
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace sakanova {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+    int status = 0;
+    std::string out, err;
+};
+
+std::string Slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+class CliPlayTest : public ::testing::Test {
+  protected:
+    CliPlayTest() {
+        std::string pattern = ::testing::TempDir() + "sakanova-cli-XXXXXX";
+        std::vector<char> buf(pattern.begin(), pattern.end());
+        buf.push_back('\0');
+        if (!mkdtemp(buf.data())) ADD_FAILURE() << "mkdtemp failed";
+        tmp = buf.data();
+    }
+    ~CliPlayTest() override {
+        std::error_code ec;
+        fs::remove_all(tmp, ec);
+    }
+
+    // Runs sakanova-cli with `args`, its output caught in files, no standard input.
+    RunResult Run(const std::vector<std::string>& args) {
+        std::string outPath = tmp + "/stdout.txt", errPath = tmp + "/stderr.txt";
+        posix_spawn_file_actions_t fa;
+        posix_spawn_file_actions_init(&fa);
+        posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&fa, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&fa, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        std::vector<std::string> argv = {SAKANOVA_CLI_PATH};
+        argv.insert(argv.end(), args.begin(), args.end());
+        std::vector<char*> cargv;
+        for (auto& a : argv) cargv.push_back(a.data());
+        cargv.push_back(nullptr);
+        // Keep the player's real data folder out of it whatever a case forgets to pass.
+        std::vector<std::string> env = {"SAKANOVA_DATA_DIR=" + tmp + "/default-data", "HOME=" + tmp};
+        for (char** e = environ; *e; ++e) {
+            std::string v = *e;
+            if (v.rfind("SAKANOVA_DATA_DIR=", 0) != 0 && v.rfind("HOME=", 0) != 0 &&
+                v.rfind("XDG_DATA_HOME=", 0) != 0)
+                env.push_back(v);
+        }
+        std::vector<char*> cenv;
+        for (auto& v : env) cenv.push_back(v.data());
+        cenv.push_back(nullptr);
+        pid_t pid = 0;
+        RunResult r;
+        int rc = posix_spawn(&pid, SAKANOVA_CLI_PATH, &fa, nullptr, cargv.data(), cenv.data());
+        posix_spawn_file_actions_destroy(&fa);
+        if (rc != 0) {
+            ADD_FAILURE() << "cannot start " << SAKANOVA_CLI_PATH;
+            return r;
+        }
+        waitpid(pid, &r.status, 0);
+        r.out = Slurp(outPath);
+        r.err = Slurp(errPath);
+        return r;
+    }
+
+    std::string tmp;
+};
+
+TEST_F(CliPlayTest, BadInputExitsNonZeroWithExactlyOneLineOnStandardError) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+    } cases[] = {
+        {"negative frames", {"play", "--frames", "-3"}},
+        {"frames not a number", {"play", "--frames", "abc"}},
+        {"zero frames", {"play", "--frames", "0"}},
+        {"frames beyond any whole number", {"play", "--frames", "99999999999999999999999"}},
+        {"seconds without a value", {"play", "--seconds"}},
+        {"negative seconds", {"play", "--seconds", "-1"}},
+        {"seconds not a number", {"play", "--seconds", "nan"}},
+        {"frames and seconds together", {"play", "--frames", "10", "--seconds", "1"}},
+        {"unknown flag", {"play", "--bogus"}},
+        {"stray word", {"play", "extra"}},
+        {"unknown command", {"bogus"}},
+        {"no command", {}},
+        {"negative seed", {"play", "--seed", "-1"}},
+        {"unwritable data folder", {"play", "--frames", "1", "--data-dir", "/proc/forbidden"}},
+    };
+    for (const auto& c : cases) {
+        RunResult r = Run(c.args);
+        if (std::string(c.what) == "no command") {
+            // The bare command prints its usage; it must still fail and not crash.
+            ASSERT_TRUE(WIFEXITED(r.status)) << c.what;
+            EXPECT_NE(WEXITSTATUS(r.status), 0) << c.what;
+            continue;
+        }
+        ASSERT_TRUE(WIFEXITED(r.status)) << c.what << ": ended by signal " << WTERMSIG(r.status);
+        EXPECT_NE(WEXITSTATUS(r.status), 0) << c.what;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.what << ": stderr was:\n" << r.err;
+        EXPECT_TRUE(!r.err.empty() && r.err.back() == '\n') << c.what;
+        EXPECT_GT(r.err.size(), 20u) << c.what << ": the message should say what is wrong: " << r.err;
+    }
+}
+
+TEST_F(CliPlayTest, AnUnwritableReportIsAnErrorNotASilentSuccess) {
+    RunResult r =
+        Run({"play", "--frames", "2", "--data-dir", tmp + "/data", "--report", "/proc/forbidden/r.json"});
+    ASSERT_TRUE(WIFEXITED(r.status));
+    EXPECT_NE(WEXITSTATUS(r.status), 0);
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_THAT(r.err, ::testing::HasSubstr("/proc/forbidden/r.json"));
+}
+
+TEST_F(CliPlayTest, TenSecondsOfPlayReachTheGameAndWriteTheReport) {
+    const std::string report = tmp + "/r.json";
+    RunResult r = Run({"play", "--seconds", "10", "--data-dir", tmp + "/data", "--report", report});
+    ASSERT_TRUE(WIFEXITED(r.status)) << "ended by signal " << WTERMSIG(r.status);
+    ASSERT_EQ(WEXITSTATUS(r.status), 0) << r.err;
+    EXPECT_EQ(r.err, "");
+
+    const char* chain[] = {"OnGameStart",
+                           "First Install",
+                           "Analytics Init",
+                           "Analytics Initialized",
+                           "AB Type : Default",
+                           "AdsManager Init",
+                           "AdsManager Initialized",
+                           "GameManager Initialize",
+                           "GameManager LoadComplete",
+                           "GameStep : InGame",
+                           "gameStep : InGame"};
+    std::vector<std::string> lines;
+    std::istringstream in(r.out);
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    size_t at = 0;
+    for (const char* want : chain) {
+        auto it = std::find(lines.begin() + static_cast<long>(at), lines.end(), want);
+        ASSERT_NE(it, lines.end()) << "missing or out of order: " << want << "\nstdout:\n" << r.out;
+        at = static_cast<size_t>(it - lines.begin()) + 1;
+    }
+
+    auto json = nlohmann::json::parse(Slurp(report), nullptr, false);
+    ASSERT_FALSE(json.is_discarded()) << Slurp(report);
+    EXPECT_EQ(json.value("gameStep", ""), "InGame");
+    EXPECT_EQ(json.value("frames", -1), 600);
+    for (const char* key : {"gameSeconds", "wallSeconds", "startupWorkMs"}) {
+        ASSERT_TRUE(json.contains(key) && json[key].is_number()) << key;
+        EXPECT_GE(json[key].get<double>(), 0.0) << key;
+    }
+    EXPECT_NEAR(json["gameSeconds"].get<double>(), 10.0, 0.01);
+    EXPECT_TRUE(fs::exists(tmp + "/data/prefs.sqlite3")) << "the store lives in the given data folder";
+}
+
+}  // namespace
+}  // namespace sakanova
