@@ -17,44 +17,18 @@
 #include <type_traits>
 #include <vector>
 
-namespace sakanova {
-// The older home of the trait, still honoured so that a specialisation written against it
-// keeps working until it is moved to engine::EnumNames.
-template <class E>
-struct EnumNames;
-}  // namespace sakanova
-
 namespace sakanova::engine {
 
 template <class E>
 struct EnumNames;
 
-namespace detail {
 template <class E>
-concept HasEngineEnumNames = requires {
-    EnumNames<E>::Entries();
-};
-template <class E>
-concept HasLegacyEnumNames = requires {
-    ::sakanova::EnumNames<E>::Entries();
-};
-
-template <class E>
-constexpr auto EnumEntries() {
-    if constexpr (HasEngineEnumNames<E>)
-        return EnumNames<E>::Entries();
-    else
-        return ::sakanova::EnumNames<E>::Entries();
-}
-}  // namespace detail
-
-template <class E>
-concept NamedEnum = std::is_enum_v<E> &&(detail::HasEngineEnumNames<E> || detail::HasLegacyEnumNames<E>);
+concept NamedEnum = std::is_enum_v<E> && requires { EnumNames<E>::Entries(); };
 
 // The member named exactly `name`, or none.
 template <NamedEnum E>
 std::optional<E> EnumFromName(std::string_view name) {
-    for (const auto& [n, v] : detail::EnumEntries<E>())
+    for (const auto& [n, v] : EnumNames<E>::Entries())
         if (name == n) return v;
     return std::nullopt;
 }
@@ -62,7 +36,7 @@ std::optional<E> EnumFromName(std::string_view name) {
 // The first name of `value`, or nullptr when the value has no name.
 template <NamedEnum E>
 const char* EnumToName(E value) {
-    for (const auto& [n, v] : detail::EnumEntries<E>())
+    for (const auto& [n, v] : EnumNames<E>::Entries())
         if (v == value) return n;
     return nullptr;
 }
@@ -70,7 +44,7 @@ const char* EnumToName(E value) {
 template <NamedEnum E>
 std::vector<std::string> EnumNameList() {
     std::vector<std::string> out;
-    for (const auto& [n, v] : detail::EnumEntries<E>()) out.emplace_back(n);
+    for (const auto& [n, v] : EnumNames<E>::Entries()) out.emplace_back(n);
     return out;
 }
 
