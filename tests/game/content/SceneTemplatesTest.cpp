@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
 #include "engine/render/ShapeRenderer.h"
 #include "game/core/GameManager.h"
 #include "game/core/VariableManager.h"
 #include "game/stage/Stage.h"
+#include "support/CliRun.h"
 #include "support/GameHarness.h"
 
 namespace sakanova {
@@ -41,6 +47,35 @@ TEST(SceneTemplates, TravelReplacesTheStageWithTheNextTemplate) {
     ASSERT_NE(gm->CurrentStage, nullptr);
     EXPECT_EQ(gm->CurrentStage->gameObject()->name(), "Stage02");
     EXPECT_EQ(h.engine().scene().FindObjectsOfType<Stage>(true).size(), 1u);
+}
+
+TEST(SceneTemplates, TheBuffetFlagIsReadFromTheTemplateOfTheStageIndexModuloTheList) {
+    test::TempDir dir;
+    std::filesystem::path content = std::filesystem::path(dir.path) / "content";
+    std::filesystem::copy(SAKANOVA_SOURCE_DIR "/content", content, std::filesystem::copy_options::recursive);
+    nlohmann::json stage;
+    {
+        std::ifstream in(content / "Stage/Stage02.json");
+        stage = nlohmann::json::parse(in);
+    }
+    stage["objects"][0]["components"][0]["fields"]["m_buffet"] = true;
+    std::ofstream(content / "Stage/Stage02.json") << stage.dump();
+
+    SessionOptions o;
+    o.inMemoryPrefs = true;
+    o.contentDir = content.string();
+    o.clock = std::make_unique<engine::FixedClock>();
+    std::string error;
+    auto session = GameSession::Open(std::move(o), &error);
+    ASSERT_TRUE(session) << error;
+    ASSERT_TRUE(session->Start(&error)) << error;
+    auto* gm = GameManager::instance();
+    EXPECT_FALSE(gm->IsBuffetStage(0));
+    EXPECT_TRUE(gm->IsBuffetStage(1));
+    EXPECT_FALSE(gm->IsBuffetStage(2));
+    EXPECT_TRUE(gm->IsBuffetStage(4));  // past the end of the list: wraps round
+    // Reading the flag builds nothing.
+    EXPECT_TRUE(session->engine().scene().FindObjectsOfType<Stage>(true).empty());
 }
 
 }  // namespace
