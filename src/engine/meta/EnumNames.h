@@ -23,7 +23,9 @@ template <class E>
 struct EnumNames;
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires { EnumNames<E>::Entries(); };
+concept NamedEnum = std::is_enum_v<E> && requires {
+    EnumNames<E>::Entries();
+};
 
 // The member named exactly `name`, or none.
 template <NamedEnum E>
