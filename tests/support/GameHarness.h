@@ -34,7 +34,10 @@ class GameHarness {
     ~GameHarness() { engine::Log::SetEchoToStderr(true); }
 
     engine::Engine& engine() { return session->engine(); }
-    void Start() { session->Start(); }
+    void Start() {
+        std::string error;
+        if (!session->Start(&error)) ADD_FAILURE() << "the game refused to start: " << error;
+    }
     void RunSeconds(double seconds) {
         int frames = static_cast<int>(seconds * 60.0 + 0.5);
         for (int i = 0; i < frames; ++i) {

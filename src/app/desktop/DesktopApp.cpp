@@ -60,7 +60,11 @@ int DesktopApp::Run(int argc, char** argv) {
     engine.services().audio = std::make_unique<SdlAudioService>();
     if (m_options.autoplay) engine::Log::Write("Autoplay : not in the desktop game yet, play with the stick");
 
-    m_session->Start();
+    // Broken content refuses to start with its message rather than sitting on the loading screen.
+    if (!m_session->Start(&error)) {
+        Fail(error);
+        return 1;
+    }
     if (m_options.shapeGallery) ShapeGallery::Spawn(engine.scene());
 
     // A screenshot run steps fixed 1/60 s frames, so the same seed gives the same picture.
