@@ -2,6 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include "engine/log/Log.h"
 
 namespace sakanova::engine {
@@ -9,7 +14,23 @@ namespace sakanova::engine {
 std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const std::string& path, std::string* error) {
     std::unique_ptr<SqlitePrefsStore> s(new SqlitePrefsStore());
     s->m_path = path;
-    auto fail = [&](const std::string& why) -> std::unique_ptr<SqlitePrefsStore> {
+    auto fail = [&](std::string why) -> std::unique_ptr<SqlitePrefsStore> {
+        // SQLite says only "unable to open database file"; the system's reason tells the
+        // player what to fix (a folder in the way, no permission, a missing folder).
+        if (s->m_db) {
+            int code = sqlite3_errcode(s->m_db);
+            int sys = sqlite3_system_errno(s->m_db);
+            // A new store in a read-only folder ends on the read-only retry's "no such file";
+            // the folder's own permission is the real reason then.
+            std::string folder =
+                path.find('/') == std::string::npos ? "." : path.substr(0, path.rfind('/') + 1);
+            if (sys == ENOENT && access(folder.c_str(), F_OK) == 0 &&
+                access(folder.c_str(), W_OK | X_OK) != 0)
+                sys = errno;
+            if (sys != 0 && (code == SQLITE_CANTOPEN || code == SQLITE_IOERR || code == SQLITE_READONLY ||
+                             code == SQLITE_PERM))
+                why += std::string(" (") + std::strerror(sys) + ")";
+        }
         if (error) *error = "cannot open preference store " + path + ": " + why;
         return nullptr;
     };
@@ -96,7 +117,13 @@ bool SqlitePrefsStore::SetMany(const std::vector<std::pair<std::string, std::str
             return false;
         }
     }
-    return Exec("COMMIT;");
+    if (!Exec("COMMIT;")) {
+        // A transaction left open would swallow every later write and lose them all on close.
+        Log::Write("Prefs write failed : commit : " + m_lastError);
+        Exec("ROLLBACK;");
+        return false;
+    }
+    return true;
 }
 
 bool SqlitePrefsStore::DeleteKey(const std::string& key) {
@@ -110,7 +137,8 @@ bool SqlitePrefsStore::DeleteKey(const std::string& key) {
 std::vector<std::string> SqlitePrefsStore::Keys() const {
     std::vector<std::string> out;
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(m_db, "SELECT key FROM prefs ORDER BY key;", -1, &st, nullptr) != SQLITE_OK) return out;
+    if (sqlite3_prepare_v2(m_db, "SELECT key FROM prefs ORDER BY key;", -1, &st, nullptr) != SQLITE_OK)
+        return out;
     while (sqlite3_step(st) == SQLITE_ROW)
         out.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
     sqlite3_finalize(st);

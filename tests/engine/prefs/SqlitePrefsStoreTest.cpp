@@ -89,25 +89,26 @@ TEST(SqlitePrefsStore, EverythingWrittenIsThereAfterReopening) {
 
 struct UnopenableCase {
     const char* what;
+    const char* reason;  // what the message must say beyond SQLite's "unable to open"
     // Prepares the folder and returns the store path to try.
     std::function<std::string(const TempFolder&)> setUp;
 };
 
 TEST(SqlitePrefsStore, AnUnopenablePathGivesAnErrorNamingTheFileAndTheReason) {
     const UnopenableCase cases[] = {
-        {"a folder where the file should be",
+        {"a folder where the file should be", "Is a directory",
          [](const TempFolder& d) {
              fs::create_directory(d / "prefs.sqlite3");
              return d / "prefs.sqlite3";
          }},
-        {"a plain file where the folder should be",
+        {"a plain file where the folder should be", "Not a directory",
          [](const TempFolder& d) {
              std::ofstream(d / "blocker") << "x";
              return d / "blocker/prefs.sqlite3";
          }},
-        {"a folder that cannot exist",
+        {"a folder that cannot exist", "No such file or directory",
          [](const TempFolder&) { return std::string("/proc/sakanova-none/prefs.sqlite3"); }},
-        {"a file that is not a store",
+        {"a file that is not a store", "not a database",
          [](const TempFolder& d) {
              std::ofstream(d / "prefs.sqlite3") << std::string(8192, 'G') << "not a database at all";
              return d / "prefs.sqlite3";
@@ -121,6 +122,7 @@ TEST(SqlitePrefsStore, AnUnopenablePathGivesAnErrorNamingTheFileAndTheReason) {
         auto s = SqlitePrefsStore::Open(path, &error);
         EXPECT_FALSE(s) << c.what;
         EXPECT_THAT(error, HasSubstr(path)) << c.what;
+        EXPECT_THAT(error, HasSubstr(c.reason)) << c.what;
         auto colon = error.rfind(": ");
         ASSERT_NE(colon, std::string::npos) << c.what << ": " << error;
         EXPECT_GT(error.size(), colon + 2) << c.what << ": no reason given: " << error;
@@ -162,6 +164,7 @@ TEST(SqlitePrefsStore, AReadOnlyFolderGivesAnErrorNamingTheFileAndTheReason) {
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child could not give up root";
     EXPECT_NE(msg, "OPENED") << "a store was created in a read-only folder";
     EXPECT_THAT(msg, HasSubstr(path));
+    EXPECT_THAT(msg, HasSubstr("Permission denied"));
     auto colon = msg.rfind(": ");
     ASSERT_NE(colon, std::string::npos) << msg;
     EXPECT_GT(msg.size(), colon + 2) << "no reason given: " << msg;
