@@ -86,6 +86,11 @@ int DesktopApp::Run(int argc, char** argv) {
                        ImGui::GetIO().WantTextInput);
         m_session->Frame(static_cast<float>(screenshot ? kFixedFrame : realDelta));
         ++frame;
+        if (m_session->StartFailed(&error)) {
+            Fail(error);
+            exitCode = 1;
+            break;
+        }
         m_hud->Draw(m_input.View());
         ImGui::Render();
         if (engine.quitRequested) m_running = false;

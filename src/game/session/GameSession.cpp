@@ -7,6 +7,7 @@
 #include "engine/resources/Paths.h"
 #include "game/content/SceneTemplates.h"
 #include "game/core/GameManager.h"
+#include "game/data/DataManager.h"
 
 namespace sakanova {
 
@@ -60,6 +61,17 @@ bool GameSession::Start(std::string* error) {
 bool GameSession::InGame() const {
     auto* gm = GameManager::TryInstance();
     return gm && gm->gameStep == GameStep::InGame;
+}
+
+}  // namespace sakanova
+
+namespace sakanova {
+
+bool GameSession::StartFailed(std::string* error) const {
+    auto* data = DataManager::TryInstance();
+    if (!data || !data->HasLoadError()) return false;
+    if (error) *error = "the tables cannot be used: " + data->LoadError();
+    return true;
 }
 
 }  // namespace sakanova

@@ -32,6 +32,8 @@ class GameSession {
     void Frame(float dt) { m_engine->Frame(dt); }
     engine::Engine& engine() { return *m_engine; }
     bool InGame() const;
+    // True once the start has stopped for good (a broken balance table); `error` says where.
+    bool StartFailed(std::string* error) const;
 
   private:
     GameSession() = default;
