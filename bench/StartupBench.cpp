@@ -17,7 +17,7 @@ void BM_StartupToInGame(benchmark::State& state) {
         sakanova::engine::Log::Clear();
         sakanova::SessionOptions o;
         o.inMemoryPrefs = true;
-        o.contentDir = "content";
+        // Content is found as the game finds it: SAKANOVA_CONTENT, else next to the executable.
         o.clock = std::make_unique<sakanova::engine::FixedClock>();
         std::string error;
         auto session = sakanova::GameSession::Open(std::move(o), &error);
@@ -27,7 +27,10 @@ void BM_StartupToInGame(benchmark::State& state) {
         }
         // No remote configuration, as on a device that is offline: the longest start.
         session->engine().services().analytics = std::make_unique<sakanova::engine::MemoryAnalyticsService>();
-        session->Start();
+        if (!session->Start(&error)) {
+            state.SkipWithError(("the start failed: " + error).c_str());
+            break;
+        }
         long long n = 0;
         while (!session->InGame() && n < 60 * 60) {
             session->Frame(1.0f / 60.0f);
