@@ -1,8 +1,7 @@
 #include "game/save/DateTimeData.h"
 
 #include "engine/Engine.h"
-#include "game/save/RecordJsonReader.h"
-#include "game/save/RecordJsonWriter.h"
+#include "game/save/RecordJson.h"
 
 namespace sakanova {
 
@@ -62,25 +61,11 @@ engine::LocalDateTime DateTimeData::GetDateTime(bool yesterday, const engine::Wa
 }
 
 nlohmann::ordered_json DateTimeData::ToJson() const {
-    RecordJsonWriter w;
-    Fields(*this, w);
-    return std::move(w.json);
+    return RecordToJson(*this, [](const auto& self, auto& v) { Fields(self, v); });
 }
 
 bool DateTimeData::FromJson(const nlohmann::ordered_json& json, std::string* error) {
-    if (!json.is_object()) {
-        if (error) *error = "not a JSON object";
-        return false;
-    }
-    RecordJsonReader r(json);
-    DateTimeData read = *this;
-    Fields(read, r);
-    if (!r.ok()) {
-        if (error) *error = r.error();
-        return false;
-    }
-    *this = read;
-    return true;
+    return RecordFromJson(*this, json, error, [](auto& self, auto& v) { Fields(self, v); });
 }
 
 }  // namespace sakanova

@@ -1,7 +1,6 @@
 #include "game/save/StageBuffetData.h"
 
-#include "game/save/RecordJsonReader.h"
-#include "game/save/RecordJsonWriter.h"
+#include "game/save/RecordJson.h"
 
 namespace sakanova {
 
@@ -36,27 +35,17 @@ std::vector<int>* StageBuffetData::BuffetSeat(int seatNo) {
 }
 
 nlohmann::ordered_json StageBuffetData::ToJson() const {
-    RecordJsonWriter w;
-    Fields(*this, w);
-    BuffetFields(*this, w);
-    return std::move(w.json);
+    return RecordToJson(*this, [](const auto& self, auto& v) {
+        Fields(self, v);
+        BuffetFields(self, v);
+    });
 }
 
 bool StageBuffetData::FromJson(const nlohmann::ordered_json& json, std::string* error) {
-    if (!json.is_object()) {
-        if (error) *error = "not a JSON object";
-        return false;
-    }
-    RecordJsonReader r(json);
-    StageBuffetData read = *this;
-    Fields(read, r);
-    BuffetFields(read, r);
-    if (!r.ok()) {
-        if (error) *error = r.error();
-        return false;
-    }
-    *this = std::move(read);
-    return true;
+    return RecordFromJson(*this, json, error, [](auto& self, auto& v) {
+        Fields(self, v);
+        BuffetFields(self, v);
+    });
 }
 
 }  // namespace sakanova

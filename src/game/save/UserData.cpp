@@ -1,30 +1,15 @@
 #include "game/save/UserData.h"
 
-#include "game/save/RecordJsonReader.h"
-#include "game/save/RecordJsonWriter.h"
+#include "game/save/RecordJson.h"
 
 namespace sakanova {
 
 nlohmann::ordered_json UserData::ToJson() const {
-    RecordJsonWriter w;
-    Fields(*this, w);
-    return std::move(w.json);
+    return RecordToJson(*this, [](const auto& self, auto& v) { Fields(self, v); });
 }
 
 bool UserData::FromJson(const nlohmann::ordered_json& json, std::string* error) {
-    if (!json.is_object()) {
-        if (error) *error = "not a JSON object";
-        return false;
-    }
-    RecordJsonReader r(json);
-    UserData read = *this;
-    Fields(read, r);
-    if (!r.ok()) {
-        if (error) *error = r.error();
-        return false;
-    }
-    *this = std::move(read);
-    return true;
+    return RecordFromJson(*this, json, error, [](auto& self, auto& v) { Fields(self, v); });
 }
 
 }  // namespace sakanova
