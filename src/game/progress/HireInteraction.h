@@ -1,0 +1,32 @@
+#pragma once
+// A hire or upgrade bought at a staff spot: the kind of staff, and either the hire (with the
+// worker's number within its kind) or the upgrade kind with the level it grants.
+#include "game/characters/CharacterType.h"
+#include "game/data/WorkerUpgradeType.h"
+#include "game/progress/Interaction.h"
+
+namespace sakanova {
+
+class HireInteraction : public Interaction {
+    SAKANOVA_COMPONENT(HireInteraction)
+  public:
+    CharacterType m_npcType = CharacterType::Normal;
+    sakanova::WorkerUpgradeType m_workerUpgradeType = sakanova::WorkerUpgradeType::None;
+    int m_workerUpgradeLv = 0;
+
+    CharacterType NPCType() const { return m_npcType; }
+    sakanova::WorkerUpgradeType WorkerUpgradeType() const { return m_workerUpgradeType; }
+    int WorkerUpgradeLv() const { return m_workerUpgradeLv; }
+
+    void Initialize(bool open) override;
+    void OpenAnimation(bool init) override;
+
+    static void Reflect(engine::FieldTable<HireInteraction>& t) {
+        t.Inherit<Interaction>();
+        t.Field("m_npcType", &HireInteraction::m_npcType);
+        t.Field("m_workerUpgradeType", &HireInteraction::m_workerUpgradeType);
+        t.Field("m_workerUpgradeLv", &HireInteraction::m_workerUpgradeLv);
+    }
+};
+
+}  // namespace sakanova

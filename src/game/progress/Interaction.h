@@ -1,0 +1,26 @@
+#pragma once
+// Something a pay-to-open spot unlocks. Its number is the key the save keeps open
+// interactions by, and equals the number of its spot.
+#include "engine/scene/Component.h"
+#include "engine/scene/Reflect.h"
+
+namespace sakanova {
+
+class Interaction : public engine::Component {
+    SAKANOVA_COMPONENT(Interaction)
+  public:
+    int m_no = 0;
+    bool Open = false;
+
+    int No() const { return m_no; }
+
+    virtual void NumberSetting(int no) { m_no = no; }
+    // Restores the open or closed state from the save, without animation.
+    virtual void Initialize(bool open);
+    // The player has just paid: open with the opening motion.
+    virtual void OpenAnimation(bool init);
+
+    static void Reflect(engine::FieldTable<Interaction>& t) { t.Field("m_no", &Interaction::m_no); }
+};
+
+}  // namespace sakanova

@@ -1,0 +1,7 @@
+#include "game/progress/ObjectInteractionDishWasher.h"
+
+namespace sakanova {
+
+SAKANOVA_REGISTER_COMPONENT(ObjectInteractionDishWasher)
+
+}  // namespace sakanova

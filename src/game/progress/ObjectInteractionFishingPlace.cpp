@@ -1,0 +1,21 @@
+#include "game/progress/ObjectInteractionFishingPlace.h"
+
+#include "game/stations/FishingSeat.h"
+
+namespace sakanova {
+
+SAKANOVA_REGISTER_COMPONENT(ObjectInteractionFishingPlace)
+
+sakanova::FishingSeat* ObjectInteractionFishingPlace::FishingSeat() const {
+    return m_fishingSeat.Get();
+}
+
+void ObjectInteractionFishingPlace::Reflect(engine::FieldTable<ObjectInteractionFishingPlace>& t) {
+    t.Inherit<ObjectInteraction>();
+    t.Field("m_fishingUpgradePlaceLv", &ObjectInteractionFishingPlace::m_fishingUpgradePlaceLv);
+    t.Field("m_fishingSeat", &ObjectInteractionFishingPlace::m_fishingSeat);
+    t.Field("m_fishType", &ObjectInteractionFishingPlace::m_fishType);
+    t.Field("m_signSpriteRenderer", &ObjectInteractionFishingPlace::m_signSpriteRenderer);
+}
+
+}  // namespace sakanova

@@ -1,0 +1,28 @@
+#pragma once
+// A fishing place by the water: its seat and the kind of fish caught there.
+#include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectRef.h"
+#include "game/progress/ObjectInteraction.h"
+#include "game/stacks/PickupObjectType.h"
+
+namespace sakanova {
+
+class FishingSeat;
+
+class ObjectInteractionFishingPlace : public ObjectInteraction {
+    SAKANOVA_COMPONENT(ObjectInteractionFishingPlace)
+  public:
+    int m_fishingUpgradePlaceLv = 0;
+    engine::ObjectRef<sakanova::FishingSeat> m_fishingSeat;
+    PickupObjectType m_fishType = PickupObjectType::Fish01;
+    // The sign that shows the fish, open or not.
+    engine::ObjectRef<engine::GameObject> m_signSpriteRenderer;
+
+    int FishingPlaceUpgradeLv() const { return m_fishingUpgradePlaceLv; }
+    sakanova::FishingSeat* FishingSeat() const;
+    PickupObjectType FishType() const { return m_fishType; }
+
+    static void Reflect(engine::FieldTable<ObjectInteractionFishingPlace>& t);
+};
+
+}  // namespace sakanova

@@ -1,0 +1,63 @@
+#pragma once
+// A pay-to-open spot: a patch of floor in front of something that can be bought. It shows
+// only when the spots it depends on are open and its step of the stage script has come; the
+// player's money drains into it while he stands on it, and at zero its interaction opens.
+#include <vector>
+
+#include "engine/scene/ObjectRef.h"
+#include "engine/scene/Reflect.h"
+#include "game/progress/Interaction.h"
+
+namespace sakanova {
+
+class PayToOpen : public engine::Component {
+    SAKANOVA_COMPONENT(PayToOpen)
+  public:
+    // ---- editor values ----
+    int m_no = 0;  // equals its interaction's number
+    engine::ObjectRef<sakanova::Interaction> m_interaction;
+    bool m_tutorialPass = false;
+    std::vector<engine::ObjectRef<PayToOpen>> m_conditionList;
+    int m_price = 100;
+
+    // ---- state ----
+    int m_remainPrice = 0;
+    int m_targetPrice = 0;
+    float m_time = 0;      // position on the payment curve; kept between visits
+    float m_tickTime = 0;  // towards the next tick or the end of the wait
+    bool m_waitEnter = false;
+    bool m_playerEnter = false;
+    std::vector<engine::ObjectRef<PayToOpen>> m_nextOpenList;
+    bool Open = false;
+
+    int No() const { return m_no; }
+    bool TutorialPass() const { return m_tutorialPass; }
+    sakanova::Interaction* Interaction() const { return m_interaction.Get(); }
+    bool InteractionOpen() const;
+
+    void NumberSetting(int no) { m_no = no; }
+    void Set(int price) { m_price = price; }
+    // A saved remaining price of 0 or less means nothing was paid yet: the full price.
+    void Initialize(int m_remain);
+    // Shows, hides or retires the spot by its interaction and its conditions.
+    void OpenCheck();
+    // Shows the result of a payment; 0 or less means paid in full and opens the interaction.
+    void PayMoney(int money);
+    // True when every condition spot is open (also for none).
+    bool ConditionCheck() const;
+    void AddNextOpenList(PayToOpen* spot);
+
+    static void Reflect(engine::FieldTable<PayToOpen>& t) {
+        t.Field("m_no", &PayToOpen::m_no);
+        t.Field("m_interaction", &PayToOpen::m_interaction);
+        t.Field("m_tutorialPass", &PayToOpen::m_tutorialPass);
+        t.Field("m_conditionList", &PayToOpen::m_conditionList);
+        t.Field("m_price", &PayToOpen::m_price);
+    }
+
+  private:
+    // Shows or hides the spot with its zone.
+    void SetShown(bool shown);
+};
+
+}  // namespace sakanova

@@ -1,0 +1,7 @@
+#include "game/seating/BuffetLine.h"
+
+namespace sakanova {
+
+SAKANOVA_REGISTER_COMPONENT(BuffetLine)
+
+}  // namespace sakanova

@@ -1,0 +1,7 @@
+#include "game/seating/ChairSeat_Buffet.h"
+
+namespace sakanova {
+
+SAKANOVA_REGISTER_COMPONENT(ChairSeat_Buffet)
+
+}  // namespace sakanova

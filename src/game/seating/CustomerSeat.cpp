@@ -1,0 +1,21 @@
+#include "game/seating/CustomerSeat.h"
+
+#include "game/characters/CustomerContoller.h"
+
+namespace sakanova {
+
+SAKANOVA_REGISTER_COMPONENT(CustomerSeat)
+
+bool CustomerSeat::HasCustomer() const {
+    return Customer.Get() != nullptr;
+}
+
+void CustomerSeat::SeatCustomer(CustomerContoller* customer) {
+    Customer.Reset(customer);
+}
+
+void CustomerSeat::LeaveCustomer() {
+    Customer.Reset(nullptr);
+}
+
+}  // namespace sakanova

@@ -1,0 +1,7 @@
+#include "game/seating/VIPSeat.h"
+
+namespace sakanova {
+
+SAKANOVA_REGISTER_COMPONENT(VIPSeat)
+
+}  // namespace sakanova

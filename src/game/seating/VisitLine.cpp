@@ -1,0 +1,7 @@
+#include "game/seating/VisitLine.h"
+
+namespace sakanova {
+
+SAKANOVA_REGISTER_COMPONENT(VisitLine)
+
+}  // namespace sakanova

@@ -1,0 +1,7 @@
+#include "game/seating/WaitingLine.h"
+
+namespace sakanova {
+
+SAKANOVA_REGISTER_COMPONENT(WaitingLine)
+
+}  // namespace sakanova

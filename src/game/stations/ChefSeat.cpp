@@ -1,0 +1,7 @@
+#include "game/stations/ChefSeat.h"
+
+namespace sakanova {
+
+SAKANOVA_REGISTER_COMPONENT(ChefSeat)
+
+}  // namespace sakanova

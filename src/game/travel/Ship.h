@@ -1,0 +1,17 @@
+#pragma once
+// The tuna ship: a one-item pile that sails into the port and hands its tuna to the boss.
+#include "game/stacks/Stack.h"
+
+namespace sakanova {
+
+class Ship : public Stack {
+    SAKANOVA_COMPONENT(Ship)
+  public:
+    bool m_free = false;  // this ship's tuna needs no video
+
+    void Initialize(bool free) { m_free = free; }
+
+    static void Reflect(engine::FieldTable<Ship>& t) { t.Inherit<Stack>(); }
+};
+
+}  // namespace sakanova

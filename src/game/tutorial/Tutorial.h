@@ -1,0 +1,34 @@
+#pragma once
+// One entry of a stage script step. The stage's step machine hands it a success callback and
+// starts it; it reports success exactly once when its condition holds.
+#include <functional>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Reflect.h"
+
+namespace sakanova {
+
+class Stage;
+
+class Tutorial : public engine::Component {
+    SAKANOVA_COMPONENT(Tutorial)
+  public:
+    std::function<void()> m_success;
+
+    virtual void Initialize(std::function<void()> success) { m_success = std::move(success); }
+    virtual void Execute() {}
+    virtual void Success() {
+        // Taken out first: the callback may start the next entry, or even this one again.
+        auto success = std::move(m_success);
+        m_success = nullptr;
+        if (success) success();
+    }
+
+    static void Reflect(engine::FieldTable<Tutorial>& t) { (void)t; }
+
+  protected:
+    // The stage this entry belongs to (its script holder sits under the stage).
+    sakanova::Stage* OwnerStage() const;
+};
+
+}  // namespace sakanova

@@ -1,0 +1,20 @@
+#include "game/tutorial/Tutorial_AdsOn.h"
+
+#include "game/services/AdsManager.h"
+
+namespace sakanova {
+
+SAKANOVA_REGISTER_COMPONENT(Tutorial_AdsOn)
+
+// Reports success at once so the script goes on; the effect follows on the next frame.
+void Tutorial_AdsOn::Execute() {
+    SetEnabled(true);
+    Success();
+}
+
+void Tutorial_AdsOn::Update() {
+    SetEnabled(false);
+    AdsManager::instance()->SetInterstitial(true);
+}
+
+}  // namespace sakanova

@@ -1,0 +1,15 @@
+#pragma once
+// The fishing seat's arrow, skipped when fish are already in hand or on the pile.
+#include "game/tutorial/Tutorial_GuideArrow_Seat.h"
+
+namespace sakanova {
+
+class Tutorial_CheckPickupFish : public Tutorial_GuideArrow_Seat {
+    SAKANOVA_COMPONENT(Tutorial_CheckPickupFish)
+  public:
+    static void Reflect(engine::FieldTable<Tutorial_CheckPickupFish>& t) {
+        t.Inherit<Tutorial_GuideArrow_Seat>();
+    }
+};
+
+}  // namespace sakanova

@@ -1,0 +1,15 @@
+#pragma once
+// The catch pile's arrow, skipped when the player already carries fish.
+#include "game/tutorial/Tutorial_GuideArrow_StackPullFishing.h"
+
+namespace sakanova {
+
+class Tutorial_CheckPickupFish2 : public Tutorial_GuideArrow_StackPullFishing {
+    SAKANOVA_COMPONENT(Tutorial_CheckPickupFish2)
+  public:
+    static void Reflect(engine::FieldTable<Tutorial_CheckPickupFish2>& t) {
+        t.Inherit<Tutorial_GuideArrow_StackPullFishing>();
+    }
+};
+
+}  // namespace sakanova

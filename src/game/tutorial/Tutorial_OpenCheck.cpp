@@ -1,0 +1,14 @@
+#include "game/tutorial/Tutorial_OpenCheck.h"
+
+#include "game/progress/PayToOpen.h"
+
+namespace sakanova {
+
+SAKANOVA_REGISTER_COMPONENT(Tutorial_OpenCheck)
+
+void Tutorial_OpenCheck::Reflect(engine::FieldTable<Tutorial_OpenCheck>& t) {
+    t.Inherit<Tutorial>();
+    t.Field("m_target", &Tutorial_OpenCheck::m_target);
+}
+
+}  // namespace sakanova

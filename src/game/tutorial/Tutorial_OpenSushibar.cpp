@@ -1,0 +1,23 @@
+#include "game/tutorial/Tutorial_OpenSushibar.h"
+
+#include "game/core/VariableManager.h"
+#include "game/stage/Stage.h"
+
+namespace sakanova {
+
+SAKANOVA_REGISTER_COMPONENT(Tutorial_OpenSushibar)
+
+// Reports success at once so the script goes on; the effect follows on the next frame.
+void Tutorial_OpenSushibar::Execute() {
+    SetEnabled(true);
+    Success();
+}
+
+void Tutorial_OpenSushibar::Update() {
+    // Some builds keep the bar closed by a tuning switch; the entry waits for it.
+    if (!VariableManager::instance()->SushibarOpen) return;
+    SetEnabled(false);
+    if (Stage* stage = OwnerStage()) stage->OpenSushibar();
+}
+
+}  // namespace sakanova

@@ -1,0 +1,24 @@
+#include "game/tutorial/Tutorial_OpenTravel.h"
+
+#include "game/save/UserDataManager.h"
+#include "game/stage/Stage.h"
+
+namespace sakanova {
+
+SAKANOVA_REGISTER_COMPONENT(Tutorial_OpenTravel)
+
+// Reports success at once so the script goes on; the effect follows on the next frame.
+void Tutorial_OpenTravel::Execute() {
+    SetEnabled(true);
+    Success();
+}
+
+void Tutorial_OpenTravel::Update() {
+    SetEnabled(false);
+    UserDataManager* user = UserDataManager::instance();
+    // The HUD's travel button joins with the in-game interface.
+    if (!user->Travel()) user->SetTravel(true);
+    if (Stage* stage = OwnerStage()) stage->SetTravel(true);
+}
+
+}  // namespace sakanova

@@ -1,0 +1,21 @@
+#include "game/tutorial/Tutorial_PortFreeEnd.h"
+
+#include "game/save/UserDataManager.h"
+
+namespace sakanova {
+
+SAKANOVA_REGISTER_COMPONENT(Tutorial_PortFreeEnd)
+
+// Reports success at once so the script goes on; the effect follows on the next frame.
+void Tutorial_PortFreeEnd::Execute() {
+    SetEnabled(true);
+    Success();
+}
+
+void Tutorial_PortFreeEnd::Update() {
+    SetEnabled(false);
+    UserDataManager* user = UserDataManager::instance();
+    if (!user->Port()) user->SetPort(true);
+}
+
+}  // namespace sakanova

@@ -1,0 +1,23 @@
+#pragma once
+// Waits until a pile holds at least a number of items.
+#include "engine/scene/ObjectRef.h"
+#include "game/tutorial/Tutorial.h"
+
+namespace sakanova {
+
+class ObjectStack;
+
+class Tutorial_StackCheck : public Tutorial {
+    SAKANOVA_COMPONENT(Tutorial_StackCheck)
+  public:
+    engine::ObjectRef<ObjectStack> m_stack;
+    int m_minimumStackCount = 1;
+
+    void Set(ObjectStack* stack, int minimumStackCount = 1);
+    // Until its own check lands the entry passes at once, so the script goes on.
+    void Execute() override { Success(); }
+
+    static void Reflect(engine::FieldTable<Tutorial_StackCheck>& t);
+};
+
+}  // namespace sakanova
