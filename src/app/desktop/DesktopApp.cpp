@@ -43,6 +43,14 @@ int DesktopApp::Run(int argc, char** argv) {
         return 0;
     }
 
+    if (!m_options.scriptPath.empty()) {
+        if (!InputScript::Load(m_options.scriptPath, &m_script, &error)) {
+            Fail(error);
+            return 2;
+        }
+        m_scripted = true;
+    }
+
     SessionOptions session;
     session.exePath = argv[0];
     session.dataDir = m_options.dataDir;
@@ -84,7 +92,14 @@ int DesktopApp::Run(int argc, char** argv) {
         BeginInterfaceFrame();
         m_input.Update(engine.input(), m_window, ImGui::GetIO().WantCaptureMouse,
                        ImGui::GetIO().WantTextInput);
-        m_session->Frame(static_cast<float>(screenshot ? kFixedFrame : realDelta));
+        const double step = screenshot ? kFixedFrame : realDelta;
+        if (m_scripted) {
+            if (m_playSeconds < 0 && m_session->InGame()) m_playSeconds = 0;
+            if (m_playSeconds >= 0) m_script.Apply(m_playSeconds, engine.input().joystick);
+        }
+        m_session->Frame(static_cast<float>(step));
+        if (m_playSeconds >= 0)
+            m_playSeconds += std::min(step, static_cast<double>(engine.config().maxDeltaTime));
         ++frame;
         if (m_session->StartFailed(&error)) {
             Fail(error);

@@ -9,6 +9,7 @@
 #include "app/desktop/DesktopOptions.h"
 #include "app/desktop/HudFont.h"
 #include "app/desktop/InputMapper.h"
+#include "app/desktop/InputScript.h"
 #include "app/desktop/Renderer.h"
 #include "game/session/GameSession.h"
 
@@ -46,6 +47,9 @@ class DesktopApp {
     HudFont m_font;
     std::unique_ptr<HudView> m_hud;
     InputMapper m_input;
+    InputScript m_script;
+    bool m_scripted = false;
+    double m_playSeconds = -1;  // game seconds fed since the restaurant came into play; -1 before
     bool m_running = true;
     bool m_paused = false;
     bool m_minimised = false;

@@ -6,14 +6,16 @@ namespace sakanova::desktop {
 
 const char* DesktopOptions::Usage() {
     return "usage: sakanova [--data-dir DIR] [--seed N] [--screenshot FILE.png [--after SECONDS]]\n"
-           "                [--autoplay] [--shape-gallery]\n"
+           "                [--script FILE] [--autoplay] [--shape-gallery]\n"
            "  --screenshot plays SECONDS of game time in 1/60 s frames (default 0), saves the\n"
-           "  window as a PNG and quits; Esc or closing the window quits.\n";
+           "  window as a PNG and quits; Esc or closing the window quits.\n"
+           "  --script steers the stick from FILE: lines of \"time dx dy\", seconds from the\n"
+           "  moment the restaurant is in play, direction x right and y up, \"0 0\" to let go.\n";
 }
 
 bool DesktopOptions::Parse(int argc, char** argv, DesktopOptions* out, std::string* error) {
     cli::CliArgs args;
-    if (!args.Parse(argc, argv, 1, {"--data-dir", "--seed", "--screenshot", "--after"},
+    if (!args.Parse(argc, argv, 1, {"--data-dir", "--seed", "--screenshot", "--after", "--script"},
                     {"--autoplay", "--shape-gallery", "--help"}, error))
         return false;
     if (!args.Positionals().empty()) {
@@ -33,6 +35,11 @@ bool DesktopOptions::Parse(int argc, char** argv, DesktopOptions* out, std::stri
         long long seed = 0;
         if (!args.GetInt("--seed", 0, 0x7fffffffffffffffLL, &seed, error)) return false;
         o.seed = static_cast<uint64_t>(seed);
+    }
+    o.scriptPath = args.Get("--script");
+    if (args.Has("--script") && o.scriptPath.empty()) {
+        *error = "--script needs a file name";
+        return false;
     }
     o.screenshotPath = args.Get("--screenshot");
     if (args.Has("--screenshot") && o.screenshotPath.empty()) {

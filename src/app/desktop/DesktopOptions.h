@@ -10,6 +10,7 @@ struct DesktopOptions {
     uint64_t seed = 1;
     std::string screenshotPath;  // set: play `afterSeconds`, save the picture, quit
     double afterSeconds = 0;
+    std::string scriptPath;  // set: the stick follows this input script (InputScript)
     bool autoplay = false;
     bool shapeGallery = false;  // one of each shape at the origin, to check the renderer
     bool help = false;

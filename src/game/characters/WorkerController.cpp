@@ -6,11 +6,23 @@
 
 namespace sakanova {
 
+SAKANOVA_REGISTER_COMPONENT(WorkerController)
+
 namespace {
 bool Walking(CharacterState s) {
     return s == CharacterState::Idle || s == CharacterState::Move;
 }
 }  // namespace
+
+void WorkerController::Reflect(engine::FieldTable<WorkerController>& t) {
+    t.Inherit<HumanController>();
+    t.Field("stack", &WorkerController::stack);
+}
+
+void WorkerController::Awake() {
+    HumanController::Awake();
+    if (!stack) stack = GetComponentInChildren<sakanova::Stack>(true);
+}
 
 void WorkerController::Initialize() {
     HumanController::Initialize();

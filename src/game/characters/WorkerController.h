@@ -16,6 +16,10 @@ class WorkerController : public HumanController {
 
     sakanova::Stack* Stack() const { return stack.Get(); }
 
+    static void Reflect(engine::FieldTable<WorkerController>& t);
+    // Also finds the carried pile below the figure when the template left it unset.
+    void Awake() override;
+
     void Initialize() override;
     void SetState(sakanova::CharacterState state) override;
 

@@ -9,7 +9,14 @@ void UIManager::Load(std::function<void()> complete) {
     complete();
 }
 
-void UIManager::SetUI(UIType type) { m_ui = type; }
+void UIManager::SetUI(UIType type) {
+    m_ui = type;
+}
+
+Joystick* UIManager::joystick() {
+    if (engine::Engine* e = engine::Engine::Current()) m_joystick.Bind(&e->input().joystick);
+    return &m_joystick;
+}
 
 void UIManager::SetLoadingGauge(float fill, float seconds) {
     m_gaugeFrom = m_gauge;

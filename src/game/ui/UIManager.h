@@ -6,6 +6,7 @@
 
 #include "game/core/Enums.h"
 #include "game/core/SingletonComponent.h"
+#include "game/ui/Joystick.h"
 
 namespace sakanova {
 
@@ -13,7 +14,7 @@ enum class UIType : int32_t { Loading = 0, InGame = 1 };
 
 class UIManager : public SingletonComponent<UIManager> {
     SAKANOVA_COMPONENT(UIManager)
-public:
+  public:
     void Load(std::function<void()> complete) override;
     void SetUI(UIType type);
     UIType CurrentUI() const { return m_ui; }
@@ -30,12 +31,16 @@ public:
 
     void Update() override;
 
-private:
+    // The movement stick, on the engine's joystick input.
+    Joystick* joystick();
+
+  private:
     UIType m_ui = UIType::Loading;
     float m_gauge = 0, m_gaugeFrom = 0, m_gaugeTo = 0;
     float m_gaugeTime = 0, m_gaugeDuration = 0;
     PopupType m_popup = PopupType::None;
     std::vector<int64_t> m_popupParams;
+    Joystick m_joystick;
 };
 
 }  // namespace sakanova

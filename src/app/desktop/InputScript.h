@@ -1,0 +1,39 @@
+#pragma once
+// A scripted stick for unattended runs (`sakanova --script FILE`): timed directions fed into
+// the game instead of the mouse, keys and gamepad, so a screenshot run can walk the boss.
+//
+// One step per line, "time dx dy": from `time` seconds of play (counted from the moment the
+// restaurant is in play) the stick points (dx, dy), x right and y up, with a length of at most
+// 1; "0 0" lets go. Each step holds until the next; the last holds to the end of the run.
+// Blank lines and lines starting with '#' are skipped. Before the first step the player's own
+// devices steer.
+#include <string>
+#include <vector>
+
+#include "engine/input/JoystickState.h"
+#include "engine/math/MathTypes.h"
+
+namespace sakanova::desktop {
+
+class InputScript {
+  public:
+    struct Step {
+        double time = 0;
+        engine::Vec2 direction{0, 0};
+    };
+
+    // False with a one-line message naming the file and the line when it cannot be used.
+    static bool Load(const std::string& path, InputScript* out, std::string* error);
+    static bool Parse(const std::string& text, const std::string& name, InputScript* out, std::string* error);
+
+    // Sets the stick for `seconds` into play; leaves it alone before the first step, and while
+    // the game has the stick switched off.
+    void Apply(double seconds, engine::JoystickState& stick) const;
+    const std::vector<Step>& steps() const { return m_steps; }
+    bool empty() const { return m_steps.empty(); }
+
+  private:
+    std::vector<Step> m_steps;
+};
+
+}  // namespace sakanova::desktop

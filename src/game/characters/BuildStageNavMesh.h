@@ -1,0 +1,13 @@
+#pragma once
+// The walkable area of a restaurant: built from its floor (NavSurface) and everything figures
+// walk round (NavObstacle) when the stage is spawned, and again whenever an area opens. The
+// navmesh lives on a NavWorld on the stage's root object, which also moves the crowd.
+namespace sakanova {
+
+class Stage;
+
+// True when the navmesh was built; otherwise the reason is logged, an earlier navmesh stays,
+// and figures walk in straight lines until one can be built.
+bool BuildStageNavMesh(Stage* stage);
+
+}  // namespace sakanova
