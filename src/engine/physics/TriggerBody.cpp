@@ -3,9 +3,17 @@
 #include <cmath>
 
 #include "engine/physics/TriggerWorld.h"
+#include "engine/scene/Reflect.h"
 #include "engine/scene/Transform.h"
 
 namespace sakanova::engine {
+
+SAKANOVA_REGISTER_COMPONENT(TriggerBody)
+
+void TriggerBody::Reflect(FieldTable<TriggerBody>& t) {
+    t.Field("center", &TriggerBody::center);
+    t.Field("radius", &TriggerBody::radius);
+}
 
 void TriggerBody::OnEnable() {
     m_world = TriggerWorld::Current();

@@ -7,12 +7,16 @@
 namespace sakanova::engine {
 
 class TriggerWorld;
+template <class T>
+class FieldTable;
 
 class TriggerBody : public Component {
     SAKANOVA_COMPONENT(TriggerBody)
   public:
     Vec3 center{0, 0, 0};  // in the object's local space
     float radius = 0.0f;   // in local units, scaled by the largest scale axis; 0 is a point
+
+    static void Reflect(FieldTable<TriggerBody>& t);
 
     void OnEnable() override;
     void OnDisable() override;

@@ -3,9 +3,20 @@
 #include <cmath>
 
 #include "engine/physics/TriggerWorld.h"
+#include "engine/scene/Reflect.h"
 #include "engine/scene/Transform.h"
 
 namespace sakanova::engine {
+
+SAKANOVA_REGISTER_COMPONENT(TriggerZone)
+
+void TriggerZone::Reflect(FieldTable<TriggerZone>& t) {
+    t.Field("shape", &TriggerZone::shape);
+    t.Field("center", &TriggerZone::center);
+    t.Field("size", &TriggerZone::size);
+    t.Field("radius", &TriggerZone::radius);
+    t.Field("detectLayers", &TriggerZone::detectLayers);
+}
 
 void TriggerZone::OnEnable() {
     m_world = TriggerWorld::Current();

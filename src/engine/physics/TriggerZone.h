@@ -1,10 +1,13 @@
 #pragma once
 // A trigger zone: a box or a sphere on its object's layer. Bodies entering, staying in and
 // leaving it are reported to every component of the zone's object (Component::OnTrigger*).
+#include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/math/MathTypes.h"
+#include "engine/meta/EnumNames.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Layer.h"
 
@@ -13,6 +16,16 @@ namespace sakanova::engine {
 class TriggerWorld;
 
 enum class TriggerShape : int32_t { Box = 0, Sphere = 1 };
+
+template <>
+struct EnumNames<TriggerShape> {
+    static constexpr std::array<std::pair<const char*, TriggerShape>, 2> Entries() {
+        return {{{"Box", TriggerShape::Box}, {"Sphere", TriggerShape::Sphere}}};
+    }
+};
+
+template <class T>
+class FieldTable;
 
 class TriggerZone : public Component {
     SAKANOVA_COMPONENT(TriggerZone)
@@ -27,6 +40,8 @@ class TriggerZone : public Component {
 
     // Bit i set: bodies on layer i may be noticed.
     uint32_t DetectMask() const;
+
+    static void Reflect(FieldTable<TriggerZone>& t);
 
     void OnEnable() override;
     void OnDisable() override;

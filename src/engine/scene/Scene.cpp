@@ -20,8 +20,41 @@ GameObject* Scene::CreateObject(const std::string& name, Transform* parent) {
 
 void Scene::Register(Component* c) {
     c->m_id = m_nextId++;
+    c->m_hooks = c->FrameHooks();
     m_components.emplace(c->m_id, c);
     m_ordered.push_back(c);
+}
+
+namespace {
+bool ById(const Component* a, const Component* b) {
+    return a->id() < b->id();
+}
+}  // namespace
+
+void Scene::BecameActive(Component* c) {
+    if (!c->m_started) m_toStart.insert(c->id());
+    if (!c->m_hooks || c->m_ticking) return;
+    c->m_ticking = true;
+    auto at = std::lower_bound(m_ticking.begin(), m_ticking.end(), c, ById);
+    size_t pos = static_cast<size_t>(at - m_ticking.begin());
+    m_ticking.insert(at, c);
+    // Inserted before the one being visited: the cursor moves with it.
+    if (m_inPhase && pos <= m_cursor) ++m_cursor;
+}
+
+void Scene::BecameInactive(Component* c) {
+    if (!c->m_ticking) return;
+    c->m_ticking = false;
+    auto at = std::lower_bound(m_ticking.begin(), m_ticking.end(), c, ById);
+    if (at == m_ticking.end() || *at != c) return;
+    size_t pos = static_cast<size_t>(at - m_ticking.begin());
+    m_ticking.erase(at);
+    // Removed at or before the one being visited: the next one is now one place earlier.
+    if (m_inPhase && pos <= m_cursor) --m_cursor;
+}
+
+size_t Scene::TickingCount() const {
+    return m_ticking.size();
 }
 
 void Scene::Activate(Component* c) {
@@ -32,6 +65,7 @@ void Scene::Activate(Component* c) {
     }
     if (c->m_enabled && !c->m_enabledCalled && c->gameObject()->activeInHierarchy()) {
         c->m_enabledCalled = true;
+        BecameActive(c);
         c->OnEnable();
     }
 }
@@ -39,6 +73,7 @@ void Scene::Activate(Component* c) {
 void Scene::Deactivate(Component* c) {
     if (c->m_enabledCalled) {
         c->m_enabledCalled = false;
+        BecameInactive(c);
         c->OnDisable();
     }
 }
@@ -119,6 +154,8 @@ void Scene::Remove(GameObject* obj) {
     for (Transform* c : std::vector<Transform*>(obj->transform()->children())) c->SetParent(nullptr, false);
     for (auto& c : obj->m_components) {
         c->m_destroyed = true;
+        BecameInactive(c.get());  // a silent teardown ran no OnDisable
+        m_toStart.erase(c->m_id);
         m_components.erase(c->m_id);
         auto it = std::find(m_ordered.begin(), m_ordered.end(), c.get());
         if (it != m_ordered.end()) {
@@ -150,39 +187,48 @@ void Scene::DestroyAll() {
     m_silentTeardown = false;
     m_pendingDestroy.clear();
     m_ordered.clear();
+    m_ticking.clear();
+    m_toStart.clear();
     m_orderedHasHoles = false;
 }
 
 void Scene::RunStart() {
-    for (size_t i = 0, n = m_ordered.size(); i < n; ++i) {
-        Component* c = m_ordered[i];
+    // In creation order; components made during the loop wait for the next frame, as do those
+    // not active yet (they come back when switched on).
+    uint64_t limit = m_nextId;
+    for (auto it = m_toStart.begin(); it != m_toStart.end() && *it < limit;) {
+        uint64_t id = *it;
+        m_toStart.erase(it);
+        auto found = m_components.find(id);
+        Component* c = found == m_components.end() ? nullptr : found->second;
         if (c && !c->m_started && c->isActiveAndEnabled()) {
             c->m_started = true;
             c->Start();
         }
+        it = m_toStart.upper_bound(id);
     }
+}
+
+void Scene::RunPhase(unsigned hook, void (Component::*fn)()) {
+    m_inPhase = true;
+    for (m_cursor = 0; m_cursor < m_ticking.size(); ++m_cursor) {
+        Component* c = m_ticking[m_cursor];
+        if ((c->m_hooks & hook) && c->m_started && c->isActiveAndEnabled()) (c->*fn)();
+    }
+    m_inPhase = false;
 }
 
 void Scene::RunFixedUpdate() {
-    for (size_t i = 0, n = m_ordered.size(); i < n; ++i) {
-        Component* c = m_ordered[i];
-        if (c && c->m_started && c->isActiveAndEnabled()) c->FixedUpdate();
-    }
+    RunPhase(Component::kFixedUpdateHook, &Component::FixedUpdate);
 }
 
+// Components added during the loop wait for the next frame, after their Start.
 void Scene::RunUpdate() {
-    // Components added during the loop wait for the next frame, after their Start.
-    for (size_t i = 0, n = m_ordered.size(); i < n; ++i) {
-        Component* c = m_ordered[i];
-        if (c && c->m_started && c->isActiveAndEnabled()) c->Update();
-    }
+    RunPhase(Component::kUpdateHook, &Component::Update);
 }
 
 void Scene::RunLateUpdate() {
-    for (size_t i = 0, n = m_ordered.size(); i < n; ++i) {
-        Component* c = m_ordered[i];
-        if (c && c->m_started && c->isActiveAndEnabled()) c->LateUpdate();
-    }
+    RunPhase(Component::kLateUpdateHook, &Component::LateUpdate);
 }
 
 void Scene::EndOfFrame() {

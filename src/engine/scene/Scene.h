@@ -7,6 +7,7 @@
 // at the end of the frame, just before it is removed.
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -65,9 +66,19 @@ class Scene {
     void RunLateUpdate();
     void EndOfFrame();
 
+    // Components the frame phases step now (active, enabled, with a frame hook), and those
+    // waiting for their Start: what a frame costs, for tests and benchmarks.
+    size_t TickingCount() const;
+    size_t WaitingStartCount() const { return m_toStart.size(); }
+
   private:
     friend class GameObject;
+    friend class Component;
     void Register(Component* c);
+    // The component was switched on or off (object activity or its enabled flag).
+    void BecameActive(Component* c);
+    void BecameInactive(Component* c);
+    void RunPhase(unsigned hook, void (Component::*fn)());
     void Activate(Component* c);          // Awake (once) and OnEnable as the state demands
     void Deactivate(Component* c);        // OnDisable if OnEnable ran
     void MarkDestroyed(GameObject* obj);  // destruction asked for: the object and its children
@@ -79,6 +90,13 @@ class Scene {
     std::unordered_map<uint64_t, Component*> m_components;
     std::vector<GameObject*> m_roots;
     std::vector<Component*> m_ordered;  // creation order; nulls removed at end of frame
+    // Active and enabled components with a frame hook, in creation order. While a phase runs
+    // over it, additions and removals shift the phase's cursor so that it visits exactly what
+    // a walk over every component in creation order would.
+    std::vector<Component*> m_ticking;
+    size_t m_cursor = 0;
+    bool m_inPhase = false;
+    std::set<uint64_t> m_toStart;  // ids of components switched on that have not started
     // By id: an object may be removed at once (DestroyImmediate) while still listed here.
     std::vector<uint64_t> m_pendingDestroy;
     std::vector<uint64_t> m_removing;  // objects being removed, against re-entry from their hooks

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "engine/resources/TemplateLibrary.h"
+#include "engine/resources/TemplateLoader.h"
 #include "game/characters/PlayerController.h"
 #include "game/characters/ServingWorkerController.h"
 #include "game/stacks/CarrierTestSupport.h"
@@ -191,6 +193,29 @@ INSTANTIATE_TEST_SUITE_P(
                       PassCase{"FishWorkAtACatch", T::Fish, KindStack::ServingPile::Catch, 1, 1},
                       PassCase{"FishWorkElsewhere", T::Fish, KindStack::ServingPile::Other, 1, 1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HandOver, AStationPileAndItsZoneComeFromATemplate) {
+    FrameRate(1.0f / 60.0f);
+    std::string error;
+    ASSERT_TRUE(f.engine.templates().AddText("Test/Catch", R"({"objects": [{
+        "id": 1, "name": "Catch", "position": [5, 0, 0],
+        "components": [
+          { "type": "ObjectStack", "id": 2, "fields": { "m_height": 0.3, "m_stackTransform": { "ref": 3 } } },
+          { "type": "TriggerZone", "id": 4, "fields": { "shape": "Sphere", "radius": 1.5 } }],
+        "children": [ { "id": 3, "name": "Base", "position": [0, 0.5, 0] } ] }]})",
+                                             &error))
+        << error;
+    engine::TemplateLoader loader(f.engine.scene(), f.engine.templates());
+    auto built = loader.Instantiate("Test/Catch", nullptr, &error);
+    ASSERT_TRUE(built) << error;
+    auto* station = built->Find<ObjectStack>();
+    ASSERT_NE(station, nullptr);
+    test::Fill(station, 3);
+    EXPECT_LT(glm::length(station->transformList[2]->position() - Vec3(5, 1.1f, 0)), 1e-4f);
+    auto boss = test::MakeCarrier<PlayerController>(f.engine.scene(), "Boss", Vec3(6.2f, 0, 0));
+    f.Seconds(2, dt);
+    EXPECT_EQ(boss.Count(), 3);
+}
 
 TEST_F(HandOver, ACarrierThatVanishesInTheZoneIsForgotten) {
     FrameRate(1.0f / 60.0f);
