@@ -14,7 +14,9 @@ float Draw(const engine::Range& r) {
 VariableManager::VariableManager() {
     // Fallback curves for a scene that sets none; the main scene's editor values replace them.
     InteractionPayMoneyCurve = engine::AnimationCurve({{0, 0.02f, 0, 0.1f}, {1, 0.15f, 0.1f, 0}});
-    FishFlyAnimationCurve = engine::AnimationCurve({{0, 0, 4, 4}, {0.5f, 1, 0, 0}, {1, 0, -4, -4}});
+    // Read with 2t on the way up and 2(1 - t) on the way down, so a rising ease-out curve gives one
+    // smooth symmetric arc.
+    FishFlyAnimationCurve = engine::AnimationCurve({{0, 0, 2, 2}, {1, 1, 0, 0}});
     MoneyPickupAnimationCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
 }
 

@@ -26,14 +26,17 @@ TEST_F(VariableManagerTest, FallbackCurvesHaveTheEndsGameplayReliesOn) {
         const engine::AnimationCurve* curve;
         float atStart, atEnd;
     } cases[] = {
-        {"a flying item starts and lands at ground height", &vm->FishFlyAnimationCurve, 0, 0},
+        // A flight reads it at 2t rising and 2(1 - t) falling: 0 at take-off and landing, 1 mid-flight.
+        {"a flying item leaves and lands at cruise height and peaks halfway", &vm->FishFlyAnimationCurve, 0,
+         1},
         {"the money take grows from its low end to its high end", &vm->MoneyPickupAnimationCurve, 0, 1},
     };
     for (const auto& c : cases) {
         EXPECT_NEAR(c.curve->Evaluate(0), c.atStart, 1e-5f) << c.what;
         EXPECT_NEAR(c.curve->Evaluate(1), c.atEnd, 1e-5f) << c.what;
     }
-    EXPECT_GT(vm->FishFlyAnimationCurve.Evaluate(0.5f), 0) << "the arc goes up in between";
+    EXPECT_GT(vm->FishFlyAnimationCurve.Evaluate(0.5f), 0.5f)
+        << "the arc rises quickly and eases into its peak";
     EXPECT_GT(vm->InteractionPayMoneyCurve.Evaluate(0), 0) << "paying must move money from the first tick";
 }
 
