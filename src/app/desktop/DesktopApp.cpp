@@ -97,7 +97,9 @@ int DesktopApp::Run(int argc, char** argv) {
             if (m_playSeconds < 0 && m_session->InGame()) m_playSeconds = 0;
             if (m_playSeconds >= 0) m_script.Apply(m_playSeconds, engine.input().joystick);
         }
+        Uint64 gameStart = SDL_GetPerformanceCounter();
         m_session->Frame(static_cast<float>(step));
+        double gameSeconds = static_cast<double>(SDL_GetPerformanceCounter() - gameStart) / ticksPerSecond;
         if (m_playSeconds >= 0)
             m_playSeconds += std::min(step, static_cast<double>(engine.config().maxDeltaTime));
         ++frame;
@@ -115,8 +117,10 @@ int DesktopApp::Run(int argc, char** argv) {
             continue;
         }
         // A screenshot run only needs its last picture; the frames before it are played unseen.
-        if (screenshot && frame < shotFrame) continue;
+        if (screenshot && frame < shotFrame && !m_options.profile) continue;
         RenderFrame();
+        if (m_options.profile && m_session->InGame())
+            m_profile.Add(gameSeconds, m_renderer.LastListSeconds());
         if (screenshot && frame >= shotFrame) {
             if (!SaveScreenshot(&error)) {
                 Fail(error);
@@ -134,6 +138,11 @@ int DesktopApp::Run(int argc, char** argv) {
         }
     }
     engine.NotifyQuit();
+    if (m_options.profile) {
+        std::string report = m_profile.Report();
+        std::printf("%s\n", report.c_str());
+        engine::Log::Write(report);
+    }
     Shutdown();
     return exitCode;
 }

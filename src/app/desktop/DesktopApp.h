@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include "app/desktop/DesktopOptions.h"
+#include "app/desktop/FrameProfile.h"
 #include "app/desktop/HudFont.h"
 #include "app/desktop/InputMapper.h"
 #include "app/desktop/InputScript.h"
@@ -49,6 +50,7 @@ class DesktopApp {
     InputMapper m_input;
     InputScript m_script;
     bool m_scripted = false;
+    FrameProfile m_profile;
     double m_playSeconds = -1;  // game seconds fed since the restaurant came into play; -1 before
     bool m_running = true;
     bool m_paused = false;

@@ -6,17 +6,19 @@ namespace sakanova::desktop {
 
 const char* DesktopOptions::Usage() {
     return "usage: sakanova [--data-dir DIR] [--seed N] [--screenshot FILE.png [--after SECONDS]]\n"
-           "                [--script FILE] [--autoplay] [--shape-gallery]\n"
+           "                [--script FILE] [--profile] [--autoplay] [--shape-gallery]\n"
            "  --screenshot plays SECONDS of game time in 1/60 s frames (default 0), saves the\n"
            "  window as a PNG and quits; Esc or closing the window quits.\n"
            "  --script steers the stick from FILE: lines of \"time dx dy\", seconds from the\n"
-           "  moment the restaurant is in play, direction x right and y up, \"0 0\" to let go.\n";
+           "  moment the restaurant is in play, direction x right and y up, \"0 0\" to let go.\n"
+           "  --profile draws every frame (screenshot runs too) and prints the mean CPU time\n"
+           "  of the game's frame and of building the draw lists when the game ends.\n";
 }
 
 bool DesktopOptions::Parse(int argc, char** argv, DesktopOptions* out, std::string* error) {
     cli::CliArgs args;
     if (!args.Parse(argc, argv, 1, {"--data-dir", "--seed", "--screenshot", "--after", "--script"},
-                    {"--autoplay", "--shape-gallery", "--help"}, error))
+                    {"--autoplay", "--shape-gallery", "--profile", "--help"}, error))
         return false;
     if (!args.Positionals().empty()) {
         *error = "unexpected argument '" + args.Positionals()[0] + "'";
@@ -25,6 +27,7 @@ bool DesktopOptions::Parse(int argc, char** argv, DesktopOptions* out, std::stri
     DesktopOptions o;
     o.help = args.Has("--help");
     o.autoplay = args.Has("--autoplay");
+    o.profile = args.Has("--profile");
     o.shapeGallery = args.Has("--shape-gallery");
     o.dataDir = args.Get("--data-dir");
     if (args.Has("--data-dir") && o.dataDir.empty()) {

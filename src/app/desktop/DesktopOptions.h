@@ -11,6 +11,7 @@ struct DesktopOptions {
     std::string screenshotPath;  // set: play `afterSeconds`, save the picture, quit
     double afterSeconds = 0;
     std::string scriptPath;  // set: the stick follows this input script (InputScript)
+    bool profile = false;    // draw every frame and report the CPU a frame costs at the end
     bool autoplay = false;
     bool shapeGallery = false;  // one of each shape at the origin, to check the renderer
     bool help = false;

@@ -1,6 +1,7 @@
 #include "app/desktop/Renderer.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -219,6 +220,7 @@ void Renderer::Draw(engine::Scene& scene, int width, int height) {
         proj = glm::perspectiveLH_NO(kOverviewFov * engine::kDeg2Rad, aspect, 0.3f, 200.0f);
     }
 
+    const auto listStart = std::chrono::steady_clock::now();
     m_opaque.clear();
     m_transparent.clear();
     for (engine::ShapeRenderer* s : scene.FindObjectsOfType<engine::ShapeRenderer>()) {
@@ -228,6 +230,7 @@ void Renderer::Draw(engine::Scene& scene, int width, int height) {
     // See-through shapes go last, farthest first, so what lies behind them is already drawn.
     std::stable_sort(m_transparent.begin(), m_transparent.end(),
                      [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth; });
+    m_listSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - listStart).count();
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);

@@ -33,6 +33,8 @@ class Renderer {
     // through the scene's camera when it has one, else through the overview camera.
     void Draw(engine::Scene& scene, int width, int height);
     int LastDrawCount() const { return m_drawCount; }
+    // CPU seconds the last Draw spent building its draw lists (finding, placing and sorting shapes).
+    double LastListSeconds() const { return m_listSeconds; }
 
     // The framebuffer's colours as RGB rows, top row first (for screenshots).
     static std::vector<uint8_t> ReadPixels(int width, int height);
@@ -59,6 +61,7 @@ class Renderer {
     Mesh m_box, m_cylinder, m_sphere, m_cone, m_quad;
     std::vector<DrawItem> m_opaque, m_transparent;
     int m_drawCount = 0;
+    double m_listSeconds = 0;
 };
 
 }  // namespace sakanova::desktop

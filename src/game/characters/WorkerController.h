@@ -2,10 +2,10 @@
 // A figure that carries a pile of items: the boss and the serving staff.
 #include "engine/scene/ObjectRef.h"
 #include "game/characters/HumanController.h"
+#include "game/stacks/Stack.h"
 
 namespace sakanova {
 
-class Stack;
 class PickupObject;
 
 class WorkerController : public HumanController {

@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
+#include "game/characters/BuildStageNavMesh.h"
 #include "game/characters/CustomerContoller.h"
 #include "game/characters/NPCGenerateManager.h"
 #include "game/characters/PathController.h"
@@ -292,6 +293,8 @@ void Stage::Initialize() {
     for (const auto& ref : farms)
         if (Farm* farm = ref.Get()) farm->Initialize();
     RefreshSushibarLv();
+
+    BuildStageNavMesh(this);  // the floor as the restored restaurant has it, opened areas included
 
     // 8. Whatever cannot be restored is left out; the restaurant still opens.
     RestorePeopleAndGoods();
