@@ -1,7 +1,97 @@
 #include "game/stations/CounterSeat.h"
 
+#include "game/characters/CharacterState.h"
+#include "game/characters/CharacterType.h"
+#include "game/characters/CustomerContoller.h"
+#include "game/characters/HumanController.h"
+#include "game/core/VariableManager.h"
+#include "game/save/UserDataManager.h"
+#include "game/stacks/MoneyObjectStack.h"
+#include "game/stacks/StationSound.h"
+
 namespace sakanova {
 
 SAKANOVA_REGISTER_COMPONENT(CounterSeat)
+
+void CounterSeat::Reflect(engine::FieldTable<CounterSeat>& t) {
+    t.Inherit<WorkerSeat>();
+    t.Field("m_audio", &CounterSeat::m_audio);
+    t.Field("m_audioStartTime", &CounterSeat::m_audioStartTime);
+}
+
+MoneyObjectStack* CounterSeat::MoneyStack() const {
+    return dynamic_cast<MoneyObjectStack*>(ObjectStack());
+}
+
+void CounterSeat::Initialize() {
+    if (MoneyObjectStack* pile = MoneyStack()) {
+        pile->SetMoneyObjectStackNo(-1);
+        pile->LoadMoneyStack();
+    }
+}
+
+void CounterSeat::RegistPayHuman(CustomerContoller* customer) {
+    m_currentPayCustomer.Reset(customer);
+    if (customer && (!Worker.Get() || state != ObjectInteractionStayState::Stay)) m_counterThink = true;
+}
+
+void CounterSeat::InteractionStay() {
+    WorkerSeat::InteractionStay();
+    m_counterTime = -1;
+    HumanController* w = Worker.Get();
+    if (!w) return;
+    w->SetState(CharacterState::Counter);
+    if (!IsPlayerWorker())
+        if (UserDataManager* user = UserDataManager::TryInstance())
+            user->AddWorkerPosition(CharacterType::Counter);
+}
+
+void CounterSeat::InteractionStayOut() {
+    HumanController* w = Worker.Get();
+    bool player = IsPlayerWorker();
+    WorkerSeat::InteractionStayOut();
+    // The time spent on a payment is lost: the next worker starts it again.
+    m_counterTime = -1;
+    if (m_currentPayCustomer.Get()) m_counterThink = true;
+    if (!w) return;
+    if (player) {
+        w->SetCharacter(CharacterType::Normal);
+        HideGauge();
+    } else if (UserDataManager* user = UserDataManager::TryInstance()) {
+        user->RemoveWorkerPosition(CharacterType::Counter);
+    }
+}
+
+void CounterSeat::Update() {
+    WorkerSeat::Update();
+    if (state != ObjectInteractionStayState::Stay || !Worker.Get()) return;
+    if (m_counterTime > 0) {
+        float hand = IsPlayerWorker() ? 2.0f : 1.0f;
+        m_counterTime -= DeltaTime() * hand * m_speed;
+        if (m_counterTime > 0) {
+            if (IsPlayerWorker()) ShowGauge((m_counterMaxTime - m_counterTime) / m_counterMaxTime);
+        } else {
+            CompletePay();
+            if (IsPlayerWorker()) HideGauge();
+        }
+        return;
+    }
+    if (m_currentPayCustomer.Get())
+        m_counterTime = m_counterMaxTime = VariableManager::instance()->CounterTime;
+}
+
+void CounterSeat::CompletePay() {
+    m_counterTime = -1;
+    CustomerContoller* customer = m_currentPayCustomer.Get();
+    if (!customer) return;
+    int payment = customer->PayMoney();
+    if (UserDataManager* user = UserDataManager::TryInstance()) user->RemoveWaitCounterCustomer(payment);
+    if (MoneyObjectStack* pile = MoneyStack()) pile->PayMoney(payment, customer->transform()->position());
+    m_counterThink = false;
+    m_currentPayCustomer.Reset(nullptr);
+    customer->LeaveCounter();
+    StationSound::Vibrate();
+    StationSound::Play(m_audio);
+}
 
 }  // namespace sakanova

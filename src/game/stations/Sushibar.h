@@ -3,13 +3,16 @@
 // chef seats its sections bring, and its level sets how long it is.
 #include <vector>
 
+#include "engine/math/MathTypes.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Reflect.h"
+#include "game/stacks/PickupObjectType.h"
 
 namespace sakanova {
 
 class ChairSeat;
 class ChefSeat;
+class Sushibar_FoodObject;
 
 class Sushibar : public engine::Component {
     SAKANOVA_COMPONENT(Sushibar)
@@ -34,8 +37,17 @@ class Sushibar : public engine::Component {
     // Places saved dishes on free slots, taking them out of `foods`.
     virtual void Load_SetFood(std::vector<int>& foods) { (void)foods; }
     virtual void SetSushibarScale(bool init) { (void)init; }
+    // The chair eats through this bar and, a second later, is offered to arriving customers.
     virtual void Regist(ChairSeat* chair);
+    // The chef's finished dishes come to this bar (CookAction).
     virtual void Regist(ChefSeat* chefSeat);
+    // The chair's customer eats the slot's dish; the emptied slot rides on.
+    virtual void EatAction(ChairSeat* chair, Sushibar_FoodObject* slot, bool fly);
+    // A chef hands a finished dish of `sushiType` to the empty `slot`, flying from `start`:
+    // the slot fills, the menu learns the dish and the save counts it on the bar.
+    virtual void CookAction(PickupObjectType sushiType, Sushibar_FoodObject* slot, const engine::Vec3& start);
+    // Buffet counters keep their plates hidden.
+    virtual bool ShowPlate() const { return true; }
 
     // Appends every chair without a customer.
     void GetBlankChair(std::vector<ChairSeat*>& list) const;

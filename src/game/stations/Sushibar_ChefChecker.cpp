@@ -1,0 +1,15 @@
+#include "game/stations/Sushibar_ChefChecker.h"
+
+#include "game/stations/Sushibar_FoodObject.h"
+
+namespace sakanova {
+
+SAKANOVA_REGISTER_COMPONENT(Sushibar_ChefChecker)
+
+Sushibar_FoodObject* Sushibar_ChefChecker::GetRailBlank() const {
+    for (Sushibar_FoodObject* slot : enterObjectList)
+        if (slot && slot->IsEmpty()) return slot;
+    return nullptr;
+}
+
+}  // namespace sakanova
