@@ -4,14 +4,18 @@ namespace sakanova {
 
 SAKANOVA_REGISTER_COMPONENT(Interaction)
 
-// The opening tweens join with the interface's tweens; until then the state alone changes.
 void Interaction::Initialize(bool open) {
     Open = open;
+    if (!open) return;
+    for (const auto& ref : tweens)
+        if (engine::Tween* tween = ref.Get()) tween->Process(1);
 }
 
 void Interaction::OpenAnimation(bool init) {
     (void)init;
     Open = true;
+    for (const auto& ref : tweens)
+        if (engine::Tween* tween = ref.Get()) tween->Play();
 }
 
 }  // namespace sakanova

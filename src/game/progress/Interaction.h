@@ -1,8 +1,12 @@
 #pragma once
 // Something a pay-to-open spot unlocks. Its number is the key the save keeps open
 // interactions by, and equals the number of its spot.
+#include <vector>
+
 #include "engine/scene/Component.h"
+#include "engine/scene/ObjectRef.h"
 #include "engine/scene/Reflect.h"
+#include "engine/tween/Tween.h"
 
 namespace sakanova {
 
@@ -10,6 +14,9 @@ class Interaction : public engine::Component {
     SAKANOVA_COMPONENT(Interaction)
   public:
     int m_no = 0;
+    // The motion of the opening: all play when it is bought, and jump to their end when it
+    // was bought in an earlier session.
+    std::vector<engine::ObjectRef<engine::Tween>> tweens;
     bool Open = false;
 
     int No() const { return m_no; }
@@ -20,7 +27,10 @@ class Interaction : public engine::Component {
     // The player has just paid: open with the opening motion.
     virtual void OpenAnimation(bool init);
 
-    static void Reflect(engine::FieldTable<Interaction>& t) { t.Field("m_no", &Interaction::m_no); }
+    static void Reflect(engine::FieldTable<Interaction>& t) {
+        t.Field("m_no", &Interaction::m_no);
+        t.Field("tweens", &Interaction::tweens);
+    }
 };
 
 }  // namespace sakanova

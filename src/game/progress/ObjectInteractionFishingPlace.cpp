@@ -1,5 +1,6 @@
 #include "game/progress/ObjectInteractionFishingPlace.h"
 
+#include "engine/meta/EnumNames.h"
 #include "game/stations/FishingSeat.h"
 
 namespace sakanova {
@@ -8,6 +9,12 @@ SAKANOVA_REGISTER_COMPONENT(ObjectInteractionFishingPlace)
 
 sakanova::FishingSeat* ObjectInteractionFishingPlace::FishingSeat() const {
     return m_fishingSeat.Get();
+}
+
+void ObjectInteractionFishingPlace::Initialize(bool open) {
+    ObjectInteraction::Initialize(open);
+    const char* fish = engine::EnumToName(m_fishType);
+    SignSprite = std::string("Texture/") + (fish ? fish : "");
 }
 
 void ObjectInteractionFishingPlace::Reflect(engine::FieldTable<ObjectInteractionFishingPlace>& t) {

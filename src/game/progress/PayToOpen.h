@@ -6,9 +6,16 @@
 
 #include "engine/scene/ObjectRef.h"
 #include "engine/scene/Reflect.h"
+#include "game/characters/CharacterType.h"
+#include "game/core/Enums.h"
+#include "game/data/WorkerUpgradeType.h"
 #include "game/progress/Interaction.h"
 
 namespace sakanova {
+
+class UIPay;
+class UIPayWorker;
+class PlayerController;
 
 class PayToOpen : public engine::Component {
     SAKANOVA_COMPONENT(PayToOpen)
@@ -27,6 +34,7 @@ class PayToOpen : public engine::Component {
     float m_tickTime = 0;  // towards the next tick or the end of the wait
     bool m_waitEnter = false;
     bool m_playerEnter = false;
+    engine::ObjectRef<UIPay> m_uIPay;
     std::vector<engine::ObjectRef<PayToOpen>> m_nextOpenList;
     bool Open = false;
 
@@ -34,6 +42,8 @@ class PayToOpen : public engine::Component {
     bool TutorialPass() const { return m_tutorialPass; }
     sakanova::Interaction* Interaction() const { return m_interaction.Get(); }
     bool InteractionOpen() const;
+    // The floating price panel while the spot is shown, else none.
+    UIPay* Panel() const;
 
     void NumberSetting(int no) { m_no = no; }
     void Set(int price) { m_price = price; }
@@ -47,6 +57,13 @@ class PayToOpen : public engine::Component {
     bool ConditionCheck() const;
     void AddNextOpenList(PayToOpen* spot);
 
+    // The video that opens a hire or upgrade spot for free, by its staff and upgrade kind.
+    static RewardVideo FreeRewardVideo(CharacterType staff, WorkerUpgradeType upgrade);
+
+    void OnTriggerEnter(engine::TriggerBody* body) override;
+    void OnTriggerExit(engine::TriggerBody* body) override;
+    void Update() override;
+
     static void Reflect(engine::FieldTable<PayToOpen>& t) {
         t.Field("m_no", &PayToOpen::m_no);
         t.Field("m_interaction", &PayToOpen::m_interaction);
@@ -58,6 +75,18 @@ class PayToOpen : public engine::Component {
   private:
     // Shows or hides the spot with its zone.
     void SetShown(bool shown);
+    // The staff panel of a hire or upgrade spot, or none.
+    UIPayWorker* WorkerPanel() const;
+    void MakePanel();
+    void ReturnPanel();
+    // The camera sits on the boss (not gliding to something the tutorial shows).
+    bool CameraOnPlayer() const;
+    void PayTick();
+    void HoldForVideo(float dt);
+    // Shows the tick's money flying to the spot, then PayMoney(remain).
+    void Fly(int amount, int remain);
+
+    engine::ObjectRef<PlayerController> m_player;
 };
 
 }  // namespace sakanova

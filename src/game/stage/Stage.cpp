@@ -923,6 +923,21 @@ void Stage::CheckStageProgress() {
     analytics->StepTimeSave();
 }
 
+void Stage::NextStepForEditor() {
+    // StageLv is read again after every step: a step completed on the way counts too.
+    for (int i = 0; i < StageLv && i < static_cast<int>(stageProgressDataList.size()); ++i) {
+        std::vector<engine::Component*> list = stageProgressDataList[static_cast<size_t>(i)];
+        for (engine::Component* c : list) {
+            auto* spot = dynamic_cast<PayToOpen*>(c);
+            if (!spot || spot->InteractionOpen()) continue;
+            if (sakanova::Interaction* interaction = spot->Interaction())
+                UserDataManager::instance()->SetOpenInteraction(interaction->No());
+            spot->PayMoney(0);
+        }
+    }
+    CheckStageProgress();
+}
+
 // ---------------------------------------------------------------------------------------
 // Money by bar level
 

@@ -124,6 +124,8 @@ class Stage : public engine::Component {
     void SetStageLv(int lv);
     void StageProgress(int index, int step);
     void CheckStageProgress();
+    // Developer shortcut: every spot of the steps up to the current one opens at once.
+    void NextStepForEditor();
 
     // ---- money by level ----
     int GetRandomEatFoodCount();

@@ -1,0 +1,24 @@
+#pragma once
+// The price panel of a station spot: the station's picture and name over the price.
+#include <string>
+
+#include "game/ui/UIPay.h"
+
+namespace sakanova {
+
+class UIPayInteraction : public UIPay {
+    SAKANOVA_COMPONENT(UIPayInteraction)
+  public:
+    std::string Picture;
+    std::string Name;
+    int NameId = 0;
+
+    static void Reflect(engine::FieldTable<UIPayInteraction>& t) { t.Inherit<UIPay>(); }
+
+    // By the station's tag ("Fishing", "Counter", ...); another tag changes nothing.
+    void SetImage(const std::string& tag);
+    // True for the tags that have a picture and a name.
+    static bool HasImage(const std::string& tag);
+};
+
+}  // namespace sakanova

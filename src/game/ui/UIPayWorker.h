@@ -1,0 +1,38 @@
+#pragma once
+// The price panel of a hire or upgrade spot: a staff picture and an upgrade badge, the price
+// in white when the player can pay it and in red with a video badge when he cannot, and the
+// gauge that fills while he holds still for a free video.
+#include <string>
+
+#include "game/characters/CharacterType.h"
+#include "game/data/WorkerUpgradeType.h"
+#include "game/ui/UIPay.h"
+
+namespace sakanova {
+
+class UIPayWorker : public UIPay {
+    SAKANOVA_COMPONENT(UIPayWorker)
+  public:
+    std::string Picture;    // resource path of the staff picture
+    int UpgradeBadge = -1;  // which of the four badges shows; −1 none
+    bool AdsShown = false;  // the video badge
+    float InteractionGauge = 0;
+    engine::Vec4 ValueColor{1, 1, 1, 1};
+
+    bool EnableBuy() const { return m_enableBuy; }
+
+    static void Reflect(engine::FieldTable<UIPayWorker>& t) { t.Inherit<UIPay>(); }
+
+    void Initialize(engine::Transform* followed) override;
+    void SetValue(int money) override;
+    void SetBuyType(bool affordable);
+    void SetInteractionGauge(float fill) { InteractionGauge = fill; }
+    void SetImage(CharacterType staff, WorkerUpgradeType upgrade);
+    void SetUpgradeType(WorkerUpgradeType upgrade);
+
+  private:
+    void ShowBuyState();
+    bool m_enableBuy = false;
+};
+
+}  // namespace sakanova

@@ -1,0 +1,141 @@
+// Play tests on the first restaurant: the boss walks by the stick onto the first fishing place's
+// spot and buys it, and the script moves on; a half-paid spot keeps its price over a restart.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+// The carried pile is complete before the figures that hold one.
+#include "game/stacks/Stack.h"
+
+#include "engine/scene/GameObject.h"
+#include "game/characters/PlayerController.h"
+#include "game/core/GameManager.h"
+#include "game/core/VariableManager.h"
+#include "game/progress/PayToOpen.h"
+#include "game/save/UserDataManager.h"
+#include "game/stage/Stage.h"
+#include "support/GameHarness.h"
+
+namespace sakanova {
+namespace {
+
+PayToOpen* SpotAt(Stage* stage, const std::string& key) {
+    engine::Transform* t = stage->GetTarget(key);
+    return t ? t->gameObject()->GetComponent<PayToOpen>() : nullptr;
+}
+
+// Steers the boss by the stick straight at `spot` until `done`, at most `seconds`.
+bool WalkOnto(test::GameHarness& h, PayToOpen* spot, const std::function<bool()>& done, double seconds) {
+    Stage* stage = GameManager::instance()->CurrentStage;
+    engine::JoystickState& stick = h.engine().input().joystick;
+    bool ok = h.RunUntil(
+        [&] {
+            if (done()) return true;
+            engine::Vec3 at = stage->PlayerController()->transform()->position();
+            engine::Vec3 to = spot->transform()->position();
+            engine::Vec2 d(to.x - at.x, to.z - at.z);
+            float len = std::sqrt(d.x * d.x + d.y * d.y);
+            // Close enough: stand still on the spot (holding counts only standing).
+            stick.held = len > 0.3f;
+            stick.direction = len > 0.3f ? d / len : engine::Vec2(0, 0);
+            return false;
+        },
+        seconds, "the boss on the spot");
+    stick.held = false;
+    stick.direction = {0, 0};
+    return ok;
+}
+
+TEST(PayToOpenPlay, TheBossBuysTheFirstFishingPlaceAndTheScriptMovesOn) {
+    test::GameHarness h;
+    h.Start();
+    ASSERT_TRUE(h.RunUntilInGame());
+    Stage* stage = GameManager::instance()->CurrentStage;
+    ASSERT_NE(stage, nullptr);
+    UserDataManager* save = UserDataManager::instance();
+    save->SetMoney(1000);
+    // The script's first step starts two seconds after the restaurant is built.
+    ASSERT_TRUE(h.RunUntil(
+        [&] {
+            return stage->StageLv == 1 && SpotAt(stage, "FishingPlace_1") &&
+                   SpotAt(stage, "FishingPlace_1")->gameObject()->activeInHierarchy();
+        },
+        5, "the first spot shown"));
+    PayToOpen* first = SpotAt(stage, "FishingPlace_1");
+    PayToOpen* bar = SpotAt(stage, "SushibarPay_1");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->gameObject()->activeInHierarchy()) << "the next step's spot waits";
+    EXPECT_EQ(first->m_remainPrice, 50) << "the script's price";
+
+    ASSERT_TRUE(WalkOnto(
+        h, first, [&] { return first->Open; }, 40));
+    EXPECT_EQ(save->Money(), 950);
+    const std::vector<int>& open = save->OpenInteractionList();
+    EXPECT_NE(std::find(open.begin(), open.end(), first->No()), open.end());
+    EXPECT_TRUE(first->Interaction()->Open);
+    EXPECT_FALSE(first->gameObject()->activeInHierarchy());
+    EXPECT_EQ(stage->StageLv, 2);
+    EXPECT_EQ(save->StageLv(), 2);
+    EXPECT_TRUE(bar->gameObject()->activeInHierarchy()) << "the next step's spot appears";
+    EXPECT_EQ(bar->m_remainPrice, 100);
+}
+
+TEST(PayToOpenPlay, AHalfPaidSpotKeepsItsRemainingPriceOverARestart) {
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / "sakanova-progress-restart";
+    std::filesystem::remove_all(dir);
+    auto open = [&] {
+        auto h = std::make_unique<test::GameHarness>();
+        SessionOptions o;
+        o.dataDir = dir.string();
+        o.contentDir = SAKANOVA_SOURCE_DIR "/content";
+        auto clock = std::make_unique<engine::FixedClock>();
+        h->clockPtr = clock.get();
+        o.clock = std::move(clock);
+        std::string error;
+        h->session.reset();
+        h->session = GameSession::Open(std::move(o), &error);
+        EXPECT_NE(h->session, nullptr) << error;
+        auto a = std::make_unique<engine::MemoryAnalyticsService>();
+        h->analytics = a.get();
+        h->session->engine().services().analytics = std::move(a);
+        return h;
+    };
+    int remain = 0;
+    {
+        auto h = open();
+        h->Start();
+        ASSERT_TRUE(h->RunUntilInGame());
+        Stage* stage = GameManager::instance()->CurrentStage;
+        UserDataManager::instance()->SetMoney(20);
+        ASSERT_TRUE(h->RunUntil(
+            [&] {
+                return SpotAt(stage, "FishingPlace_1") &&
+                       SpotAt(stage, "FishingPlace_1")->gameObject()->activeInHierarchy();
+            },
+            5, "the first spot shown"));
+        PayToOpen* first = SpotAt(stage, "FishingPlace_1");
+        // With 20 money he pays what he has and the spot stays half paid.
+        ASSERT_TRUE(WalkOnto(
+            *h, first, [&] { return UserDataManager::instance()->Money() == 0; }, 40));
+        remain = first->m_remainPrice;
+        EXPECT_EQ(remain, 30);
+        EXPECT_FALSE(first->Open);
+        h->RunFor(1);
+    }
+    {
+        auto h = open();
+        h->Start();
+        ASSERT_TRUE(h->RunUntilInGame());
+        Stage* stage = GameManager::instance()->CurrentStage;
+        PayToOpen* first = SpotAt(stage, "FishingPlace_1");
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->m_remainPrice, remain);
+        EXPECT_EQ(UserDataManager::instance()->GetRemainMoney(first->No()), remain);
+    }
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace sakanova
