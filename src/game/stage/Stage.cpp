@@ -175,8 +175,10 @@ constexpr const char* kNumberedNames[] = {
 
 template <class V>
 V FindIn(const OrderedMap<int, V>& map, int key, const char* mapName, std::string* why) {
-    if (const V* v = map.Find(key)) return *v;
-    if (why) *why = std::string("no entry ") + std::to_string(key) + " in " + mapName;
+    const V* v = map.Find(key);
+    if (v && *v) return *v;
+    // A section filed without a chef seat, say, is as missing as an unfiled one.
+    if (why) *why = std::string(v ? "empty entry " : "no entry ") + std::to_string(key) + " in " + mapName;
     return nullptr;
 }
 
