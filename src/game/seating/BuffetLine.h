@@ -20,6 +20,18 @@ class BuffetLine : public CustomerSeat {
     std::function<void()> LeaveCallback;
 
     int BuffetLineNo() const { return m_buffetLineNo; }
+    // Nobody stands here and nobody is walking here.
+    bool IsBlankSeat() const;
+    CustomerContoller* GetCustomer() const;
+
+    void Initialize(ChefSeat_Buffet* chefSeat, BuffetLine* next, BuffetLine* prev) {
+        ChefSeat = chefSeat;
+        Next = next;
+        Prev = prev;
+    }
+    void SetIncommingCustomer(CustomerContoller* customer);
+    void SeatCustomer(CustomerContoller* customer) override;
+    void LeaveCustomer() override;
 
     static void Reflect(engine::FieldTable<BuffetLine>& t) {
         t.Inherit<CustomerSeat>();

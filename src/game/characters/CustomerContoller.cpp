@@ -1,0 +1,380 @@
+#include "game/characters/CustomerContoller.h"
+
+#include "engine/Engine.h"
+#include "engine/nav/NavAgent.h"
+#include "game/characters/NPCGenerateManager.h"
+#include "game/characters/PathController.h"
+#include "game/core/VariableManager.h"
+#include "game/data/DataManager.h"
+#include "game/effects/Effect.h"
+#include "game/effects/EffectManager.h"
+#include "game/save/UserDataManager.h"
+#include "game/seating/BuffetLine.h"
+#include "game/seating/ChairSeat.h"
+#include "game/seating/ChairSeat_Buffet.h"
+#include "game/seating/CounterWaitingLine.h"
+#include "game/seating/VisitLine.h"
+#include "game/seating/WaitingLine.h"
+#include "game/stacks/CustomerStack.h"
+#include "game/stage/Stage.h"
+
+namespace sakanova {
+
+SAKANOVA_REGISTER_COMPONENT(CustomerContoller)
+
+namespace {
+
+float FrameTime() {
+    engine::Engine* e = engine::Engine::Current();
+    return e ? e->time().deltaTime : 0.0f;
+}
+
+float SqrDistance(const engine::Vec3& a, const engine::Vec3& b) {
+    engine::Vec3 d = a - b;
+    return d.x * d.x + d.y * d.y + d.z * d.z;
+}
+
+// A paying customer behind an empty slot waits this long before it drops stale walkers there.
+constexpr float kStaleWalkerTime = 5.0f;
+
+}  // namespace
+
+void CustomerContoller::Reflect(engine::FieldTable<CustomerContoller>& t) {
+    t.Inherit<HumanController>();
+    t.Field("m_ai", &CustomerContoller::m_ai);
+    t.Field("m_customerStack", &CustomerContoller::m_customerStack);
+}
+
+void CustomerContoller::Awake() {
+    HumanController::Awake();
+    if (!m_ai) m_ai = GetComponent<engine::NavAgent>();
+    if (!m_customerStack) m_customerStack = GetComponentInChildren<sakanova::CustomerStack>(true);
+}
+
+sakanova::CustomerStack* CustomerContoller::CustomerStack() const {
+    return m_customerStack.Get();
+}
+
+engine::Vec3 CustomerContoller::Position() const {
+    return transform()->position();
+}
+
+void CustomerContoller::Initialize() {
+    HumanController::Initialize();
+    m_customerState = sakanova::CustomerState::Visit;
+    m_curSeat.Reset(nullptr);
+    m_curTargetSeat.Reset(nullptr);
+    m_payMoney = 0;
+    Stage* stage = Stage::Of(this);
+    m_eatFoodMinimumCount = stage ? stage->GetRandomEatFoodCount() : 1;
+    if (engine::NavAgent* ai = m_ai.Get()) ai->SetEnabled(true);
+    if (sakanova::CustomerStack* tray = m_customerStack.Get()) tray->Initialize();
+    SetAnimatorBool("Pickup", false);
+}
+
+void CustomerContoller::Initialize(VisitLine* visitLine) {
+    Initialize();
+    m_waitSeatTime = 1;
+    m_curTargetSeat.Reset(visitLine);
+    if (!visitLine) return;
+    engine::Transform* marker = visitLine->transform();
+    if (engine::NavAgent* ai = m_ai.Get())
+        ai->Warp(marker->position(), marker->rotation());
+    else
+        transform()->SetPositionAndRotation(marker->position(), marker->rotation());
+}
+
+void CustomerContoller::Load_SetSeat(CustomerSeat* seat, int payMoney) {
+    m_payMoney = payMoney;
+    m_curSeat.Reset(seat);
+    m_curTargetSeat.Reset(nullptr);
+    if (!seat) return;
+    seat->SeatCustomer(this);
+    if (auto* chair = dynamic_cast<ChairSeat*>(seat)) {
+        chair->Seat();
+        m_customerState = sakanova::CustomerState::Eat;
+        // Tuna tables join with the tables; they keep a restored customer to one more dish.
+    } else if (dynamic_cast<CounterWaitingLine*>(seat)) {
+        m_customerState = sakanova::CustomerState::Pay;
+    } else if (dynamic_cast<WaitingLine*>(seat)) {
+        m_customerState = sakanova::CustomerState::Visit;
+    } else if (dynamic_cast<BuffetLine*>(seat)) {
+        m_customerState = sakanova::CustomerState::Buffet;
+        transform()->SetPositionAndRotation(seat->transform()->position(), seat->transform()->rotation());
+    }
+}
+
+void CustomerContoller::Load_BuffetStack(BuffetLine* line, const std::vector<int>& foods) {
+    // The buffet chain comes with the buffet stages; until then the customer takes the slot.
+    (void)foods;
+    Load_SetSeat(line, 0);
+}
+
+void CustomerContoller::Load_BuffetTable(ChairSeat_Buffet* chair, int payMoney,
+                                         const std::vector<int>& foods) {
+    (void)foods;
+    Load_SetSeat(chair, payMoney);
+}
+
+void CustomerContoller::SetSpeed(float boostSpeed) {
+    VariableManager* v = VariableManager::instance();
+    if (engine::NavAgent* ai = m_ai.Get()) {
+        ai->speed = v->MoveSpeed * boostSpeed;
+        ai->angularSpeed = v->RotateSpeed * boostSpeed;
+    }
+    SetAnimatorFloat("Speed", boostSpeed);
+    SetAnimatorFloat("AnimationSpeed", boostSpeed > 1 ? 1.0f : 0.5f);
+}
+
+void CustomerContoller::SetState(sakanova::CharacterState state) {
+    HumanController::SetState(state);
+    if (engine::NavAgent* ai = m_ai.Get()) ai->SetCanMove(state == sakanova::CharacterState::Move);
+    const sakanova::CustomerStack* tray = m_customerStack.Get();
+    bool holding = tray && tray->StackCount() > 0;
+    if (state == sakanova::CharacterState::Idle || state == sakanova::CharacterState::Move)
+        SetAnimatorBool("Pickup", holding);
+    else if (state == sakanova::CharacterState::Seat)
+        SetAnimatorBool("Pickup", false);
+}
+
+void CustomerContoller::SetSeatTarget(CustomerSeat* seat, const engine::Vec3& position) {
+    m_curTargetSeat.Reset(seat);
+    m_targetPosition = position;
+    SetMove();
+}
+
+void CustomerContoller::SetMove() {
+    if (engine::NavAgent* ai = m_ai.Get()) {
+        ai->SetDestination(m_targetPosition);
+        ai->SetCanMove(true);
+    }
+    SetState(sakanova::CharacterState::Move);
+    m_prevPosition = Position();
+    m_prevRemainDistance = 0;
+}
+
+void CustomerContoller::LeaveSeat() {
+    m_curSeat.Reset(nullptr);
+}
+
+void CustomerContoller::LeaveCounter() {
+    if (auto* slot = dynamic_cast<WaitingLine*>(m_curSeat.Get())) slot->GetNextCustomer();
+    LeaveRestaurant();
+}
+
+void CustomerContoller::LeaveRestaurant() {
+    m_curSeat.Reset(nullptr);
+    m_customerState = sakanova::CustomerState::Leave;
+    Stage* stage = Stage::Of(this);
+    PathController* path = stage ? stage->PathManager() : nullptr;
+    VisitLine* exit = path ? path->GetRandomCustomerGenerate() : nullptr;
+    if (!exit) {
+        // No way out on this stage: straight back to the pool rather than standing for ever.
+        m_curTargetSeat.Reset(nullptr);
+        if (NPCGenerateManager* generator = NPCGenerateManager::TryInstance())
+            generator->ReturnCustomerContoller(this);
+        return;
+    }
+    SetSeatTarget(exit, exit->transform()->position());
+}
+
+bool CustomerContoller::EatFood(PickupObjectType sushiType) {
+    Stage* stage = Stage::Of(this);
+    int price = 0;
+    if (sushiType == PickupObjectType::Tunadish) {
+        price = stage ? stage->GetTunaMoney() : 0;
+    } else if (const SushiData* sushi = DataManager::instance()->GetSushiData(sushiType)) {
+        price = sushi->Price;
+    }
+    m_payMoney += price;
+    if (Effect* e = EffectManager::instance()->GenerateEffect(EffectType::GainMoney)) {
+        e->transform()->SetPosition(Position());
+        e->Initialize({static_cast<int64_t>(price), transform()});
+    }
+    --m_eatFoodMinimumCount;
+
+    UserDataManager* user = UserDataManager::instance();
+    auto* chair = dynamic_cast<ChairSeat*>(m_curSeat.Get());
+    int chairNo = chair ? chair->No() : 0;
+    if (m_eatFoodMinimumCount > 0) {
+        if (chair) user->AddSushibarCustomer(chairNo, m_payMoney);
+        return true;
+    }
+
+    if (NPCGenerateManager* generator = NPCGenerateManager::TryInstance()) generator->LeaveRestaurant(this);
+    if (m_payMoney <= 0) {
+        if (chair) user->RemoveSushibarCustomer(chairNo);
+        LeaveRestaurant();
+        return false;
+    }
+    PathController* path = stage ? stage->PathManager() : nullptr;
+    CounterWaitingLine* slot = path ? path->GetCounterWaitingLine() : nullptr;
+    if (!slot) {
+        // The counter line is full: keep the chair and try again after the next dish.
+        if (chair) user->AddSushibarCustomer(chairNo, m_payMoney);
+        return true;
+    }
+    if (chair) user->RemoveSushibarCustomer(chairNo);
+    LeaveSeat();
+    slot->RegistIncommingList(this);
+    SetSeatTarget(slot, slot->transform()->position());
+    m_customerState = sakanova::CustomerState::Pay;
+    user->AddWaitCounterCustomer(m_payMoney);
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------
+// Per frame
+
+void CustomerContoller::Update() {
+    float dt = FrameTime();
+    switch (m_characterState) {
+        case sakanova::CharacterState::Idle:
+            UpdateIdle(dt);
+            break;
+        case sakanova::CharacterState::Move:
+            UpdateMove();
+            break;
+        case sakanova::CharacterState::Seat:
+            UpdateSeat();
+            break;
+        default:
+            break;
+    }
+}
+
+void CustomerContoller::TakeChair(ChairSeat* chair) {
+    m_curSeat.Reset(chair);
+    m_curTargetSeat.Reset(nullptr);
+    chair->Seat();
+    m_customerState = sakanova::CustomerState::Eat;
+}
+
+void CustomerContoller::UpdateIdle(float dt) {
+    if (CustomerSeat* target = m_curTargetSeat.Get()) {
+        if (auto* chair = dynamic_cast<ChairSeat*>(target)) {
+            TakeChair(chair);
+        } else if (auto* marker = dynamic_cast<VisitLine*>(target)) {
+            m_waitSeatTime -= dt;
+            if (m_waitSeatTime < 0) SetSeatTarget(marker, marker->transform()->position());
+        }
+        return;
+    }
+    CustomerSeat* place = m_curSeat.Get();
+    if (auto* slot = dynamic_cast<WaitingLine*>(place)) UpdateWaiting(slot, dt);
+    // Buffet slots: the buffet chain comes with the buffet stages.
+}
+
+void CustomerContoller::UpdateWaiting(WaitingLine* slot, float dt) {
+    const bool paying = m_customerState == sakanova::CustomerState::Pay;
+    Stage* stage = Stage::Of(this);
+    PathController* path = stage ? stage->PathManager() : nullptr;
+    if (slot->Customer.Get() != this) {
+        // Someone else took the slot this customer stands on (or it was cleared).
+        if (slot->IsContainsIncommingList(this)) return;
+        if (paying) {
+            CounterWaitingLine* next = path ? path->GetCounterWaitingLine() : nullptr;
+            if (!next) return;
+            LeaveSeat();
+            next->RegistIncommingList(this);
+            SetSeatTarget(next, next->transform()->position());
+            return;
+        }
+        WaitingLine* next = path ? path->GetWaitingLine() : nullptr;
+        if (!next) {
+            LeaveRestaurant();
+            return;
+        }
+        next->RegistIncommingList(this);
+        SetSeatTarget(next, next->transform()->position());
+        return;
+    }
+    if (!paying) return;  // the line moves it
+    WaitingLine* ahead = slot->Prev();
+    if (!ahead) return;  // on the head slot: waits for the cashier
+    m_waitSeatTime += dt;
+    CustomerContoller* front = ahead->Customer.Get();
+    if (!front) {
+        if (ahead->IncommingCustomerCount() == 0)
+            ahead->GetNextCustomer();
+        else if (m_waitSeatTime > kStaleWalkerTime)
+            ahead->IncommingCheck();
+        return;
+    }
+    if (front->CustomerState() != sakanova::CustomerState::Pay) {
+        ahead->GetNextCustomer();
+    } else if (front == this) {
+        slot->GetNextCustomer();
+    } else if (front->CurSeat() != ahead && front->CurTargetSet() != ahead) {
+        ahead->GetNextCustomer();
+    }
+}
+
+bool CustomerContoller::Arrived() const {
+    const engine::NavAgent* ai = m_ai.Get();
+    if (!ai) return SqrDistance(Position(), m_targetPosition) < 0.01f;
+    return ai->HasArrived();
+}
+
+void CustomerContoller::UpdateMove() {
+    CustomerSeat* target = m_curTargetSeat.Get();
+    engine::Vec3 now = Position();
+    float moved = SqrDistance(now, m_prevPosition);
+    if (!Arrived()) {
+        // A customer whose walk stalled on its way to a chair is given the chair again.
+        if (moved == m_prevRemainDistance)
+            if (auto* chair = dynamic_cast<ChairSeat*>(target))
+                if (engine::Transform* point = chair->NPCTransform())
+                    if (engine::NavAgent* ai = m_ai.Get()) ai->SetDestination(point->position());
+    } else if (!target) {
+        SetState(sakanova::CharacterState::Idle);
+    } else if (auto* marker = dynamic_cast<VisitLine*>(target)) {
+        ArriveAtVisitLine(marker);
+        return;
+    } else if (auto* chair = dynamic_cast<ChairSeat*>(target)) {
+        TakeChair(chair);
+        return;
+    } else if (auto* slot = dynamic_cast<WaitingLine*>(target)) {
+        m_curSeat.Reset(slot);
+        m_waitSeatTime = 0;
+        m_curTargetSeat.Reset(nullptr);
+        if (!(m_customerState == sakanova::CustomerState::Pay && slot->CheckPrevCustomerDistance(this))) {
+            SetState(sakanova::CharacterState::Idle);
+            slot->SeatCustomer(this);
+            return;
+        }
+    }
+    m_prevRemainDistance = moved;
+    m_prevPosition = now;
+}
+
+void CustomerContoller::ArriveAtVisitLine(VisitLine* marker) {
+    if (m_customerState == sakanova::CustomerState::Leave) {
+        m_curTargetSeat.Reset(nullptr);
+        if (NPCGenerateManager* generator = NPCGenerateManager::TryInstance())
+            generator->ReturnCustomerContoller(this);
+        return;
+    }
+    if (VisitLine* next = marker->GetNextVisitLine()) {
+        SetSeatTarget(next, next->transform()->position());
+        return;
+    }
+    Stage* stage = Stage::Of(this);
+    PathController* path = stage ? stage->PathManager() : nullptr;
+    WaitingLine* slot = path ? path->GetWaitingLine() : nullptr;
+    if (!slot) {
+        LeaveRestaurant();
+        return;
+    }
+    slot->RegistIncommingList(this);
+    SetSeatTarget(slot, slot->transform()->position());
+    UserDataManager* user = UserDataManager::instance();
+    user->SetWaitCustomerCount(user->WaitCustomerCount() + 1);
+}
+
+void CustomerContoller::UpdateSeat() {
+    // Bar chairs are fed by their bar; table and buffet chairs that ask for their own dishes
+    // come with the tables.
+}
+
+}  // namespace sakanova
