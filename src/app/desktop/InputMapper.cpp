@@ -13,6 +13,9 @@ namespace {
 constexpr float kStickRadiusShare = 0.11f;  // of the shorter window side
 constexpr float kDragDeadZone = 0.1f;
 constexpr float kGamepadDeadZone = 0.2f;
+// The stick appears where a drag starts in the lower part of the window; a press higher up
+// (the top bar, the sky over the restaurant) is only a tap on the world.
+constexpr float kStickAreaTop = 0.3f;  // share of the window height from the top
 
 Vec2 WindowSize(SDL_Window* window) {
     int w = 0, h = 0;
@@ -151,7 +154,7 @@ void InputMapper::Update(engine::Input& input, SDL_Window* window, bool pointerO
         switch (raw.kind) {
             case RawKind::Down:
                 ev.phase = engine::PointerPhase::Began;
-                m_dragging = stick.enabled && !pointerOverUI;
+                m_dragging = stick.enabled && !pointerOverUI && raw.pos.y >= kStickAreaTop * windowSize.y;
                 m_dragOrigin = m_dragPos = raw.pos;
                 break;
             case RawKind::Move:
