@@ -1,9 +1,14 @@
 // Interactions set up from the save without motion, and opened with their tweens.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/tween/TweenScale.h"
 #include "game/progress/ObjectInteractionFishingPlace.h"
 #include "game/progress/ProgressTestSupport.h"
+#include "game/progress/SushibarInteraction.h"
+#include "game/seating/ChairSeat.h"
+#include "game/stations/Sushibar.h"
 
 namespace sakanova {
 namespace {
@@ -61,6 +66,56 @@ TEST_F(InteractionTest, AClosedFishingPlaceAlreadyShowsItsFishSign) {
     place->Initialize(false);
     EXPECT_EQ(place->SignSprite, "Texture/Fish02");
     EXPECT_FALSE(place->Open);
+}
+
+}  // namespace
+}  // namespace sakanova
+
+namespace sakanova {
+namespace {
+
+// A bar that notes its level each time a chair is registered with it.
+class NotingBar : public Sushibar {
+    SAKANOVA_COMPONENT(NotingBar)
+  public:
+    void Regist(ChairSeat* chair) override { levelsAtRegist.push_back(chair ? m_sushibarLv : -1); }
+    std::vector<int> levelsAtRegist;
+};
+
+class BarInteractionTest : public ::testing::Test, public test::SpotFixture {
+  protected:
+    SushibarInteraction* MakeSection(int upgradeLv, NotingBar** barOut) {
+        auto* bar = f.Make("Bar")->AddComponent<NotingBar>();
+        auto* section = f.Make("Section")->AddComponent<SushibarInteraction>();
+        section->m_sushibar = bar;
+        section->m_sushibarUpgradeLv = upgradeLv;
+        for (int i = 0; i < 2; ++i)
+            section->m_chairs.emplace_back(f.Make("Chair")->AddComponent<ChairSeat>());
+        *barOut = bar;
+        return section;
+    }
+};
+
+TEST_F(BarInteractionTest, ABarOpenedFromTheSaveHasItsLevelBeforeItsChairsAndOneOpenedByPayingAfterThem) {
+    NotingBar* saved = nullptr;
+    MakeSection(2, &saved)->Initialize(true);
+    EXPECT_EQ(saved->levelsAtRegist, (std::vector<int>{2, 2}));
+    EXPECT_EQ(saved->SushibarLv(), 2);
+
+    NotingBar* bought = nullptr;
+    SushibarInteraction* section = MakeSection(2, &bought);
+    section->Initialize(false);
+    EXPECT_TRUE(bought->levelsAtRegist.empty()) << "a closed section brings no chairs";
+    section->OpenAnimation(false);
+    EXPECT_EQ(bought->levelsAtRegist, (std::vector<int>{0, 0}));
+    EXPECT_EQ(bought->SushibarLv(), 2);
+
+    // The level only ever rises.
+    NotingBar* higher = nullptr;
+    SushibarInteraction* lower = MakeSection(1, &higher);
+    higher->SetLv(3);
+    lower->OpenAnimation(false);
+    EXPECT_EQ(higher->SushibarLv(), 3);
 }
 
 }  // namespace
