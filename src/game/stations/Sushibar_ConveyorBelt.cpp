@@ -163,9 +163,13 @@ void Sushibar_ConveyorBelt::SetPosition(Sushibar_FoodObject_Conveyor* slot) {
     if (slot->MoveLength > allLength) slot->MoveLength -= allLength;
     engine::Vec3 point = PointAt(slot->MoveLength);
     engine::Transform* t = slot->transform();
+    // Turned to look at the new point from where it was, then moved there: one transform
+    // change instead of two, since every slot drags its plate and pieces along.
     engine::Vec3 d = point - t->position();
-    if (d.x * d.x + d.z * d.z > 1e-12f) t->LookAt(point);
-    t->SetPosition(point);
+    if (glm::dot(d, d) > 1e-12f)
+        t->SetPositionAndRotation(point, engine::LookRotation(glm::normalize(d), engine::kUp));
+    else
+        t->SetPosition(point);
 }
 
 void Sushibar_ConveyorBelt::MoveSlots(float seconds) {
