@@ -12,8 +12,11 @@
 #include "engine/scene/Layer.h"
 #include "game/characters/CustomerContoller.h"
 #include "game/core/VariableManager.h"
+#include "game/save/UserDataManager.h"
 #include "game/seating/ChairSeat.h"
 #include "game/stacks/ItemTestSupport.h"
+#include "game/stations/ChefSeat_Conveyor.h"
+#include "game/stations/Sushibar_ChefChecker_Conveyor.h"
 #include "game/stations/Sushibar_Conveyor.h"
 #include "game/stations/Sushibar_EatChecker_Conveyor.h"
 #include "game/stations/Sushibar_FoodObject_Conveyor.h"
@@ -299,6 +302,46 @@ TEST_F(EatZone, EatingThroughTheBarEmptiesTheSlotAndPutsItOnTheBlankLayer) {
     EXPECT_TRUE(dish->IsEmpty());
     EXPECT_EQ(dish->gameObject()->layer(), static_cast<int>(engine::Layer::RailObject_Blank));
     EXPECT_TRUE(chair->Eat);
+}
+
+TEST_F(EatZone, AChefFindsAnEmptySlotInItsZoneAndServesIntoIt) {
+    // The chef behind the front straight, its checker over the belt; every slot but one is full.
+    engine::GameObject* chefObject = f.Make("ChefSeat");
+    auto* chef = chefObject->AddComponent<ChefSeat_Conveyor>();
+    engine::GameObject* checkerObject = f.Make("ChefChecker", chefObject->transform());
+    checkerObject->transform()->SetPosition(Vec3(0, 0, 0.6f));
+    auto* zone = checkerObject->AddComponent<engine::TriggerZone>();
+    zone->size = Vec3(1.0f, 1, 0.6f);
+    zone->detectLayers = {engine::Layer::RailObject, engine::Layer::RailObject_Blank};
+    auto* checker = checkerObject->AddComponent<Sushibar_ChefChecker_Conveyor>();
+    bar->Regist(chef);
+    ASSERT_TRUE(chef->m_blankQuery);
+    ASSERT_TRUE(chef->m_cookAction);
+    Sushibar_FoodObject_Conveyor* blank = b()->m_conveyorObjects[7];
+    for (Sushibar_FoodObject_Conveyor* s : b()->m_conveyorObjects)
+        if (s != blank) {
+            s->SetDish(T::Sushi01, true);
+            s->SetRailLayer(true);
+        }
+    // A full rail: the chef finds nothing until the empty slot passes.
+    Sushibar_FoodObject* found = nullptr;
+    int frames = 0;
+    for (; frames < 60 * 12 && !found; ++frames) {
+        f.Frames(1);
+        if (!checker->enterObjectList.empty() && !found) found = chef->m_blankQuery();
+    }
+    ASSERT_EQ(found, blank);
+    int saved = static_cast<int>(UserDataManager::instance()->GetFoodList().size());
+    chef->m_cookAction(T::Sushi03, found, Vec3(0, 1, 1.4f));
+    EXPECT_EQ(blank->SushiType, T::Sushi03);
+    EXPECT_EQ(blank->gameObject()->layer(), static_cast<int>(engine::Layer::RailObject));
+    EXPECT_EQ(static_cast<int>(UserDataManager::instance()->GetFoodList().size()), saved + 1);
+    EXPECT_EQ(blank->PickupObjectState(), PickupObjectState::Fly) << "the dish flies from the board";
+    f.Seconds(2);
+    EXPECT_EQ(blank->PickupObjectState(), PickupObjectState::Idle);
+    EXPECT_LT(glm::length(blank->MoveObjectPosition() - blank->transform()->position()), 0.05f)
+        << "it rides in its slot";
+    EXPECT_EQ(chef->m_blankQuery(), nullptr) << "no empty slot left";
 }
 
 }  // namespace
