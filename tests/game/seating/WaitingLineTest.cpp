@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/characters/CustomerContoller.h"
+#include "game/seating/CounterWaitingLine.h"
 #include "game/seating/CustomerTestSupport.h"
 #include "game/seating/WaitingLine.h"
 #include "support/EngineFixture.h"
@@ -156,6 +157,31 @@ TEST_F(WaitingLines, APayerGoesOnToTheEmptySlotAheadUnlessSomeoneNearerIsComing)
     auto lines = test::MakeLine(f.engine.scene(), 2);
     lines[0]->SeatCustomer(Customer());
     EXPECT_FALSE(lines[1]->CheckPrevCustomerDistance(Customer())) << "the slot ahead is taken";
+}
+
+}  // namespace
+}  // namespace sakanova
+
+namespace sakanova {
+namespace {
+
+TEST(CounterLine, APayerBehindAnEmptySlotDropsAStaleWalkerOnlyAfterFiveSecondsThenMovesUp) {
+    test::EngineFixture f;
+    auto line = test::MakeLine<CounterWaitingLine>(f.engine.scene(), 3);
+    CustomerContoller* payer = test::MakeCustomer(f.engine.scene(), engine::Vec3(1, 0, 0));
+    payer->Load_SetSeat(line[1], 300);
+    ASSERT_EQ(payer->CustomerState(), CustomerState::Pay);
+    CustomerContoller* stale = test::MakeCustomer(f.engine.scene(), engine::Vec3(9, 0, 9));
+    line[0]->RegistIncommingList(stale);
+    stale->SetSeatTarget(line[2], line[2]->transform()->position());  // heading elsewhere now
+
+    f.Seconds(4.9);
+    EXPECT_TRUE(line[0]->IsContainsIncommingList(stale)) << "kept while the payer has waited under 5 s";
+    EXPECT_EQ(line[1]->Customer.Get(), payer);
+    f.Seconds(0.3);
+    EXPECT_FALSE(line[0]->IsContainsIncommingList(stale));
+    EXPECT_EQ(line[0]->Customer.Get(), payer) << "the empty slot ahead pulls the payer forward";
+    EXPECT_EQ(payer->CurTargetSet(), line[0]);
 }
 
 }  // namespace
