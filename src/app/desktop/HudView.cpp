@@ -1,5 +1,14 @@
 #include "app/desktop/HudView.h"
 
+#include <cfloat>
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/render/WorldText.h"
+#include "engine/scene/Camera.h"
+#include "game/core/Function.h"
+#include "game/save/UserDataManager.h"
+
 #include <algorithm>
 #include <string>
 
@@ -79,7 +88,7 @@ void HudView::DrawInGame() {
     ImGui::Begin("##topbar", nullptr, kPanelFlags);
     ImGui::PushFont(m_font.body());
 
-    // Money: the coin and the amount; the amount is a placeholder until the wallet is shown.
+    // Money: the coin and the saved amount in the game's short form (1.2K, 3.4M).
     const float midY = kTopBarHeight * 0.5f;
     ImVec2 origin = ImGui::GetWindowPos();
     ImDrawList* draw = ImGui::GetWindowDrawList();
@@ -87,7 +96,9 @@ void HudView::DrawInGame() {
     draw->AddCircle(ImVec2(origin.x + 28, origin.y + midY), 14, kCoinRim, 0, 3);
     const float lineH = ImGui::GetTextLineHeight();
     ImGui::SetCursorPos(ImVec2(52, midY - lineH * 0.5f));
-    ImGui::TextUnformatted(kMoneyPlaceholder);
+    auto* user = UserDataManager::TryInstance();
+    std::string money = user ? Function::GetMoneyString(user->Money()) : kMoneyPlaceholder;
+    ImGui::TextUnformatted(money.c_str());
 
     auto* gm = GameManager::TryInstance();
     std::string stage = "Stage " + std::to_string(gm ? gm->CurrentStageNo : 1);
@@ -96,6 +107,37 @@ void HudView::DrawInGame() {
     ImGui::TextUnformatted(stage.c_str());
     ImGui::PopFont();
     ImGui::End();
+    DrawWorldTexts();
+}
+
+void HudView::DrawWorldTexts() {
+    auto* e = engine::Engine::Current();
+    if (!e) return;
+    const engine::Camera* camera = e->scene().FindObjectOfType<engine::Camera>();
+    if (!camera) return;
+    const ImVec2 screen = ImGui::GetIO().DisplaySize;
+    ImDrawList* draw = ImGui::GetBackgroundDrawList();
+    ImFont* font = m_font.body();
+    for (const engine::WorldText* t : e->scene().FindObjectsOfType<engine::WorldText>()) {
+        if (!t->visible || !t->enabled() || t->text.empty()) continue;
+        engine::Vec3 world = t->transform()->position() + t->CurrentOffset();
+        engine::Vec3 p = camera->WorldToScreenPoint(world);
+        if (p.z <= camera->nearClip) continue;  // behind the camera
+        // Pixels per world unit at this depth, from the vertical field of view.
+        float pxPerUnit =
+            camera->pixelSize.y / (2.0f * p.z * std::tan(camera->fieldOfView * 0.5f * engine::kDeg2Rad));
+        float size = std::clamp(t->fontSize * pxPerUnit, 10.0f, 64.0f);
+        // The camera's pixels may differ from ImGui's logical size on high-density screens.
+        float sx = screen.x / std::max(1.0f, camera->pixelSize.x),
+              sy = screen.y / std::max(1.0f, camera->pixelSize.y);
+        ImVec2 textSize = font->CalcTextSizeA(size, FLT_MAX, 0, t->text.c_str());
+        ImVec2 at(p.x * sx - textSize.x * 0.5f, (camera->pixelSize.y - p.y) * sy - textSize.y * 0.5f);
+        float alpha = std::clamp(t->CurrentAlpha() * t->color.a, 0.0f, 1.0f);
+        ImU32 shadow = IM_COL32(0, 0, 0, static_cast<int>(160 * alpha));
+        ImU32 colour = ImGui::ColorConvertFloat4ToU32(ImVec4(t->color.r, t->color.g, t->color.b, alpha));
+        draw->AddText(font, size, ImVec2(at.x + 1.5f, at.y + 1.5f), shadow, t->text.c_str());
+        draw->AddText(font, size, at, colour, t->text.c_str());
+    }
 }
 
 void HudView::DrawStick(const StickView& stick) {

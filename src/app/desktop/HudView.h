@@ -30,6 +30,8 @@ class HudView {
     void DrawLoading(float gauge);
     void DrawInGame();
     void DrawStick(const StickView& stick);
+    // Prices over spots and money over customers: every shown world text, through the scene's camera.
+    void DrawWorldTexts();
 
     const HudFont& m_font;
 };
