@@ -39,6 +39,7 @@
 #include "game/seating/CounterWaitingLine.h"
 #include "game/seating/WaitingLine.h"
 #include "game/services/AnalyticsManager.h"
+#include "game/stacks/CookObjectStack.h"
 #include "game/stacks/ObjectStack.h"
 #include "game/stacks/PickupObject.h"
 #include "game/stacks/PickupObjectManager.h"
@@ -794,8 +795,13 @@ void Stage::RestoreIngredients() {
     for (int& c : counts) c = std::max(c, 0);
     auto addItems = [&](Stack* pile, int type, int count) {
         for (int i = 0; i < count; ++i)
-            if (PickupObject* item = pool->CreatePickupObject(static_cast<PickupObjectType>(type)))
-                pile->AddStack(item, true);
+            if (PickupObject* item = pool->CreatePickupObject(static_cast<PickupObjectType>(type))) {
+                // Items coming back from the save are counted there already.
+                if (auto* cook = dynamic_cast<CookObjectStack*>(pile))
+                    cook->AddStack_OnLoad(item, true);
+                else
+                    pile->AddStack(item, true);
+            }
     };
 
     if (m_buffet) {

@@ -1,5 +1,7 @@
 #include "game/stations/ChefSeat_Buffet.h"
 
+#include "game/core/Function.h"
+#include "game/save/UserDataManager.h"
 #include "game/seating/BuffetLine.h"
 
 namespace sakanova {
@@ -13,9 +15,27 @@ void ChefSeat_Buffet::Reflect(engine::FieldTable<ChefSeat_Buffet>& t) {
     t.Field("m_buffetLines", &ChefSeat_Buffet::m_buffetLines);
 }
 
+std::string ChefSeat_Buffet::SignSprite() const {
+    return std::string("Texture/") + Function::GetEnumName(m_fishType);
+}
+
 BuffetLine* ChefSeat_Buffet::GetBuffetLine(int no) const {
     if (no < 0 || no >= static_cast<int>(m_buffetLines.size())) return nullptr;
     return m_buffetLines[static_cast<size_t>(no)].Get();
+}
+
+void ChefSeat_Buffet::RegistBuffetLine(std::vector<BuffetLine*>& list) const {
+    for (const auto& ref : m_buffetLines)
+        if (BuffetLine* line = ref.Get()) list.push_back(line);
+}
+
+void ChefSeat_Buffet::CountBuffetFood() {
+    if (UserDataManager* user = UserDataManager::TryInstance()) user->SetBuffetFoodCount(m_buffetChefNo, 1);
+}
+
+void ChefSeat_Buffet::CookComplete() {
+    ChefSeat::CookComplete();
+    CountBuffetFood();
 }
 
 }  // namespace sakanova

@@ -1,12 +1,21 @@
 #pragma once
 // A work place one figure at a time occupies — the boss or a hired worker. Fishing seats,
 // chef seats and the counter's till derive from it.
+//
+// Figures standing in the seat's zone queue in the order they came. The first one takes the
+// seat once it has stood still for InteractionTime (a busy figure — already working — takes
+// it at once). The boss stands up by pushing the stick past InteractionOutMagnitude and goes
+// to the back of the queue; standing still next to a hired worker for StealWorkerSeatTime he
+// sends the worker away and takes over.
+#include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Transform.h"
+#include "game/core/BuffType.h"
 #include "game/stations/ObjectInteractionStayState.h"
 
 namespace sakanova {
@@ -30,6 +39,13 @@ class WorkerSeat : public engine::Component {
     std::vector<engine::ObjectRef<HumanController>> enterHumanList;
     ObjectInteractionStayState state = ObjectInteractionStayState::Exit;
     engine::ObjectRef<HumanController> Worker;
+    // The hired worker a reserved seat belongs to (set by hiring).
+    engine::ObjectRef<HumanController> m_fixWorker;
+    // The marker pulses while someone is taking the seat.
+    bool m_seatTweenPlaying = false;
+    // The boss's interaction gauge as this seat sets it: its fill in [0, 1], or −1 hidden.
+    // The in-game interface draws it over the boss.
+    float m_gauge = -1;
 
     sakanova::ObjectStack* ObjectStack() const;
     int StackCount() const;
@@ -37,13 +53,51 @@ class WorkerSeat : public engine::Component {
     engine::Transform* WorkerTransform() const { return workerTransform.Get(); }
     engine::Transform* NPCTransform() const { return npcTransform.Get(); }
     engine::Transform* GuideTargetTransform() const { return guideTargetTransform.Get(); }
+    // The seat is worked by the boss.
+    bool IsPlayerWorker() const;
+    float Gauge() const { return m_gauge; }
 
     // Called once by the stage (or the bar section that owns the seat) when it is built.
     virtual void Initialize() {}
     // Sends the current worker away (the boss taking over, a dismissed worker).
-    virtual void LeaveWorkerSeat() {}
+    virtual void LeaveWorkerSeat();
+
+    void OnTriggerEnter(engine::TriggerBody* body) override;
+    void OnTriggerExit(engine::TriggerBody* body) override;
+    void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    // A figure walked into or out of the zone (the zone notices come here).
+    void Enter(HumanController* human);
+    void Exit(HumanController* human);
 
     static void Reflect(engine::FieldTable<WorkerSeat>& t);
+
+  protected:
+    // The worker has just taken the seat: it goes to the working spot and the seat hears its
+    // animation events.
+    virtual void InteractionStay();
+    // The worker leaves: it stands and goes to the back of the queue.
+    virtual void InteractionStayOut();
+    // An animation event of the seated worker.
+    virtual void AnimatorReceive(const std::string& eventName) { (void)eventName; }
+    virtual void BuffReceiver(BuffType buffType, float value);
+    // Who takes the seat next, from the queue.
+    void Refresh();
+    void ShowGauge(float fill);
+    void HideGauge() { m_gauge = -1; }
+    static float DeltaTime();
+
+  private:
+    bool Accepts(HumanController* human) const;
+    void TakeSeat();
+    void StandUp();
+    void Listen(HumanController* human);
+    void StopListening();
+    void Prune();
+
+    engine::ObjectRef<engine::Animator> m_listening;
+    int m_listener = 0;
 };
 
 }  // namespace sakanova

@@ -1,0 +1,32 @@
+#include "game/stacks/CookObjectStack.h"
+
+#include "game/save/UserDataManager.h"
+#include "game/stacks/CarryCapacity.h"
+#include "game/stacks/PickupObject.h"
+#include "game/stacks/StationSound.h"
+#include "game/stations/ChefSeat.h"
+
+namespace sakanova {
+
+SAKANOVA_REGISTER_COMPONENT(CookObjectStack)
+
+int CookObjectStack::Capacity() {
+    return CarryCapacity::Capacity(WorkerUpgradeType::CookStorageUp, ChefSeat::CookStorageLv);
+}
+
+void CookObjectStack::AddStack(PickupObject* item, bool direct) {
+    if (!item) return;
+    ObjectStack::AddStack(item, direct);
+    if (UserDataManager* user = UserDataManager::TryInstance())
+        user->AddCookIngredientsCount(static_cast<int>(item->PickupObjectType()));
+}
+
+PickupObject* CookObjectStack::SelectFromCarrier(Stack& carrierPile) {
+    return m_fishType == PickupObjectType::None ? carrierPile.GetFish() : carrierPile.GetFish(m_fishType);
+}
+
+void CookObjectStack::PlayDropSound() {
+    StationSound::Play(m_audio);
+}
+
+}  // namespace sakanova

@@ -1,0 +1,7 @@
+#include "game/stacks/IngredientsObjectStack.h"
+
+namespace sakanova {
+
+SAKANOVA_REGISTER_COMPONENT(IngredientsObjectStack)
+
+}  // namespace sakanova

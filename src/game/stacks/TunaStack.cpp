@@ -1,0 +1,61 @@
+#include "game/stacks/TunaStack.h"
+
+#include <algorithm>
+
+#include "game/core/VariableManager.h"
+#include "game/save/UserDataManager.h"
+#include "game/stacks/PickupObject.h"
+#include "game/stacks/PickupObjectManager.h"
+#include "game/stacks/PickupObject_Tuna.h"
+#include "game/stacks/StationSound.h"
+#include "game/stations/Sushibar.h"
+#include "game/stations/Sushibar_TableTuna.h"
+
+namespace sakanova {
+
+SAKANOVA_REGISTER_COMPONENT(TunaStack)
+
+void TunaStack::Initialize(Sushibar_TableTuna* table) {
+    m_sushibarTuna = table;
+}
+
+void TunaStack::AddStack(PickupObject* item, bool direct) {
+    if (!item) return;
+    if (PickupObject* remains = m_remainsTuna.Get())
+        PickupObjectManager::instance()->ReturnPickupObject(remains, true);
+    m_remainsTuna = nullptr;
+    stackList.push_back(item);
+    engine::Transform* base = StackBase();
+    if (direct) {
+        item->transform()->SetParent(base, true);
+        item->transform()->SetLocalRotation(engine::Quat(1, 0, 0, 0));
+        item->transform()->SetLocalPosition(engine::Vec3(0));
+    } else {
+        item->SetTargetTransform(base);
+    }
+    SetTunaCount(VariableManager::instance()->TunaPieceCount);
+}
+
+PickupObject* TunaStack::GetTuna() {
+    for (auto it = stackList.rbegin(); it != stackList.rend(); ++it)
+        if (*it && (*it)->PickupObjectType() == PickupObjectType::Tuna) return *it;
+    return nullptr;
+}
+
+void TunaStack::SetTunaCount(int count) {
+    m_remainTunaCount = count;
+    PickupObject* tuna = GetTuna();
+    if (auto* whole = dynamic_cast<PickupObject_Tuna*>(tuna)) whole->SetPieceCount(std::max(count, 0));
+    if (count <= 0 && tuna) {
+        std::erase(stackList, tuna);
+        m_remainsTuna = tuna;  // stays in place, bare, until the next tuna comes
+    }
+    UserDataManager* user = UserDataManager::TryInstance();
+    if (Sushibar_TableTuna* table = m_sushibarTuna.Get(); table && user) user->SetTunaPiece(table->No, count);
+}
+
+void TunaStack::PlayDropSound() {
+    StationSound::Play(m_audio);
+}
+
+}  // namespace sakanova
