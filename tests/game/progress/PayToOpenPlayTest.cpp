@@ -9,6 +9,7 @@
 // The carried pile is complete before the figures that hold one.
 #include "game/stacks/Stack.h"
 
+#include "engine/render/WorldText.h"
 #include "engine/scene/GameObject.h"
 #include "game/characters/PlayerController.h"
 #include "game/core/GameManager.h"
@@ -16,6 +17,7 @@
 #include "game/progress/PayToOpen.h"
 #include "game/save/UserDataManager.h"
 #include "game/stage/Stage.h"
+#include "game/ui/UIPay.h"
 #include "support/GameHarness.h"
 
 namespace sakanova {
@@ -135,6 +137,31 @@ TEST(PayToOpenPlay, AHalfPaidSpotKeepsItsRemainingPriceOverARestart) {
         EXPECT_EQ(UserDataManager::instance()->GetRemainMoney(first->No()), remain);
     }
     std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace sakanova
+
+namespace sakanova {
+namespace {
+
+// The floating price is what tells the player what a spot costs: every shown spot has one,
+// visible and reading its remaining price.
+TEST(PayToOpenPlay, EveryShownSpotHasAVisiblePriceOverIt) {
+    test::GameHarness h;
+    h.Start();
+    ASSERT_TRUE(h.RunUntilInGame());
+    h.RunSeconds(3);  // the script shows its first step two seconds after the build
+    int shown = 0;
+    for (PayToOpen* spot : h.engine().scene().FindObjectsOfType<PayToOpen>()) {
+        ++shown;
+        ASSERT_NE(spot->Panel(), nullptr) << spot->gameObject()->name();
+        auto* text = spot->Panel()->gameObject()->GetComponent<engine::WorldText>();
+        ASSERT_NE(text, nullptr) << spot->gameObject()->name();
+        EXPECT_TRUE(text->visible && text->gameObject()->activeInHierarchy()) << spot->gameObject()->name();
+        EXPECT_FALSE(text->text.empty()) << spot->gameObject()->name();
+    }
+    EXPECT_GT(shown, 0) << "the first step shows at least one spot";
 }
 
 }  // namespace
