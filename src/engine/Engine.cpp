@@ -28,7 +28,9 @@ Engine::~Engine() {
     if (g_current == this) g_current = m_previous;
 }
 
-Engine* Engine::Current() { return g_current; }
+Engine* Engine::Current() {
+    return g_current;
+}
 
 TemplateLibrary& Engine::templates() {
     if (!m_templates) m_templates = std::make_unique<TemplateLibrary>(m_config.contentDir);

@@ -28,7 +28,7 @@ struct EngineConfig {
 };
 
 class Engine {
-public:
+  public:
     Engine(EngineConfig config, std::unique_ptr<PrefsStore> prefs, std::unique_ptr<WallClock> clock);
     ~Engine();
     Engine(const Engine&) = delete;
@@ -72,7 +72,7 @@ public:
     }
     bool quitRequested = false;
 
-private:
+  private:
     struct Hook {
         int id;
         System fn;

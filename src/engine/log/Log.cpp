@@ -39,8 +39,12 @@ void Log::Clear() {
     l.m_lines.clear();
 }
 
-void Log::SetEchoToStderr(bool echo) { Get().m_stderr = echo; }
-void Log::SetEchoToStdout(bool echo) { Get().m_stdout = echo; }
+void Log::SetEchoToStderr(bool echo) {
+    Get().m_stderr = echo;
+}
+void Log::SetEchoToStdout(bool echo) {
+    Get().m_stdout = echo;
+}
 
 bool Log::SetFile(const std::string& path) {
     Log& l = Get();
@@ -52,6 +56,8 @@ bool Log::SetFile(const std::string& path) {
     return l.m_file != nullptr;
 }
 
-void Log::SetCapacity(size_t lines) { Get().m_capacity = std::max<size_t>(1, lines); }
+void Log::SetCapacity(size_t lines) {
+    Get().m_capacity = std::max<size_t>(1, lines);
+}
 
 }  // namespace sakanova::engine

@@ -10,7 +10,7 @@
 namespace sakanova::engine {
 
 class Log {
-public:
+  public:
     static void Write(const std::string& line);
     static std::vector<std::string> Lines();
     static bool Contains(const std::string& line);
@@ -22,7 +22,7 @@ public:
     static bool SetFile(const std::string& path);
     static void SetCapacity(size_t lines);
 
-private:
+  private:
     static Log& Get();
     std::mutex m_mutex;
     std::deque<std::string> m_lines;

@@ -13,7 +13,7 @@ struct CurveKey {
 };
 
 class AnimationCurve {
-public:
+  public:
     AnimationCurve() = default;
     explicit AnimationCurve(std::vector<CurveKey> keys);
 
@@ -25,7 +25,7 @@ public:
     const std::vector<CurveKey>& Keys() const { return m_keys; }
     bool Empty() const { return m_keys.empty(); }
 
-private:
+  private:
     std::vector<CurveKey> m_keys;
 };
 

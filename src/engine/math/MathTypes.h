@@ -20,10 +20,18 @@ using Color = glm::vec4;  // r, g, b, a in [0, 1]
 inline constexpr float kRad2Deg = 57.29578f;
 inline constexpr float kDeg2Rad = 1.0f / 57.29578f;
 
-inline float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
-inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-inline float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
-inline Vec3 Lerp(const Vec3& a, const Vec3& b, float t) { return a + (b - a) * Clamp01(t); }
+inline float Clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
+inline float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+inline float LerpUnclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+inline Vec3 Lerp(const Vec3& a, const Vec3& b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
 
 // Moves `current` towards `target` by at most `maxDelta`, never overshooting.
 Vec3 MoveTowards(const Vec3& current, const Vec3& target, float maxDelta);

@@ -7,7 +7,7 @@
 namespace sakanova::engine {
 
 class MemoryPrefsStore : public PrefsStore {
-public:
+  public:
     std::optional<std::string> Get(const std::string& key) const override {
         auto it = m_values.find(key);
         if (it == m_values.end()) return std::nullopt;
@@ -31,7 +31,7 @@ public:
     }
     int writes() const { return m_writes; }
 
-private:
+  private:
     std::map<std::string, std::string> m_values;
     int m_writes = 0;
 };

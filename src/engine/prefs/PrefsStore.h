@@ -8,7 +8,7 @@
 namespace sakanova::engine {
 
 class PrefsStore {
-public:
+  public:
     virtual ~PrefsStore() = default;
     virtual std::optional<std::string> Get(const std::string& key) const = 0;
     // One write is one transaction: the value is either stored whole or not at all.

@@ -12,7 +12,7 @@ struct sqlite3_stmt;
 namespace sakanova::engine {
 
 class SqlitePrefsStore : public PrefsStore {
-public:
+  public:
     // Returns nullptr and fills `error` (naming the file and the reason) when it cannot open.
     static std::unique_ptr<SqlitePrefsStore> Open(const std::string& path, std::string* error);
     ~SqlitePrefsStore() override;
@@ -25,7 +25,7 @@ public:
     const std::string& path() const { return m_path; }
     const std::string& lastError() const { return m_lastError; }
 
-private:
+  private:
     SqlitePrefsStore() = default;
     bool Exec(const char* sql);
     bool Upsert(const std::string& key, const std::string& value);

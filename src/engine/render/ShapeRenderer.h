@@ -28,7 +28,7 @@ struct EnumNames<Shape> {
 
 class ShapeRenderer : public Component {
     SAKANOVA_COMPONENT(ShapeRenderer)
-public:
+  public:
     Shape shape = Shape::Box;
     Vec4 color{1, 1, 1, 1};
     Vec3 size{1, 1, 1};    // full extents in local units, scaled by the transform

@@ -17,7 +17,8 @@ std::string Paths::FindContentDir(const std::string& exePath) {
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (ec) exe = fs::absolute(exePath, ec);
     for (fs::path dir = exe.parent_path(); !dir.empty(); dir = dir.parent_path()) {
-        if (fs::is_directory(dir / "content" / "Table", ec) || fs::is_directory(dir / "content" / "Scene", ec))
+        if (fs::is_directory(dir / "content" / "Table", ec) ||
+            fs::is_directory(dir / "content" / "Scene", ec))
             return (dir / "content").string();
         if (dir == dir.root_path()) break;
     }
@@ -27,7 +28,8 @@ std::string Paths::FindContentDir(const std::string& exePath) {
 std::string Paths::FindDataDir(const std::string& explicitDir) {
     if (!explicitDir.empty()) return explicitDir;
     if (const char* env = std::getenv("SAKANOVA_DATA_DIR"); env && *env) return env;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return (fs::path(xdg) / "sakanova").string();
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return (fs::path(xdg) / "sakanova").string();
     const char* home = std::getenv("HOME");
     return (fs::path(home && *home ? home : ".") / ".local" / "share" / "sakanova").string();
 }

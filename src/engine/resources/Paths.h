@@ -6,7 +6,7 @@
 namespace sakanova::engine {
 
 class Paths {
-public:
+  public:
     // Content: SAKANOVA_CONTENT, else `content/` next to the executable, else `content/` in the
     // working folder. `exePath` is argv[0] or /proc/self/exe.
     static std::string FindContentDir(const std::string& exePath);

@@ -11,7 +11,7 @@ class FieldTable;
 
 class Camera : public Component {
     SAKANOVA_COMPONENT(Camera)
-public:
+  public:
     float fieldOfView = 40.0f;  // vertical, degrees
     float nearClip = 0.3f;
     float farClip = 200.0f;

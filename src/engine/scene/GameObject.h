@@ -12,7 +12,7 @@ namespace sakanova::engine {
 class Scene;
 
 class GameObject {
-public:
+  public:
     GameObject(Scene* scene, uint64_t id, std::string name);
     ~GameObject();
     GameObject(const GameObject&) = delete;
@@ -88,7 +88,7 @@ public:
     // Finds a direct or deeper child by name (depth first).
     GameObject* FindChild(const std::string& name) const;
 
-private:
+  private:
     friend class Transform;
     friend class Scene;
     void Attach(std::unique_ptr<Component> c);
@@ -100,8 +100,7 @@ private:
         if (!includeInactive && !activeInHierarchy()) return;
         for (auto& c : m_components)
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->m_destroyed) out.push_back(t);
-        for (Transform* c : m_transform.children())
-            c->gameObject()->CollectInChildren(out, includeInactive);
+        for (Transform* c : m_transform.children()) c->gameObject()->CollectInChildren(out, includeInactive);
     }
 
     Scene* m_scene;

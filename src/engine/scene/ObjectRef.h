@@ -10,7 +10,7 @@ namespace sakanova::engine {
 
 template <class T>
 class ObjectRef {
-public:
+  public:
     ObjectRef() = default;
     ObjectRef(T* p) { Reset(p); }  // NOLINT: implicit on purpose, like a pointer
 
@@ -46,7 +46,7 @@ public:
     uint64_t id() const { return m_id; }
     bool operator==(const ObjectRef& o) const { return m_id == o.m_id; }
 
-private:
+  private:
     Scene* m_scene = nullptr;
     uint64_t m_id = 0;
 };

@@ -13,7 +13,7 @@
 namespace sakanova::engine {
 
 class AnalyticsService {
-public:
+  public:
     virtual ~AnalyticsService() = default;
     virtual void Initialize() {}
     // The remote configuration has arrived (or was read).
@@ -41,13 +41,13 @@ public:
 // Reads the remote configuration from remote_config.json in the data folder; a missing
 // file means "not ready", an unreadable one is logged and also not ready.
 class FileAnalyticsService : public AnalyticsService {
-public:
+  public:
     explicit FileAnalyticsService(std::string dataDir) : m_dataDir(std::move(dataDir)) {}
     void Initialize() override;
     bool RemoteConfigReady() const override { return m_ready; }
     std::optional<std::string> GetRemoteConfig(const std::string& key) const override;
 
-private:
+  private:
     std::string m_dataDir;
     bool m_ready = false;
     std::map<std::string, std::string> m_values;
@@ -55,7 +55,7 @@ private:
 
 // A service whose configuration is set in code: for tests.
 class MemoryAnalyticsService : public AnalyticsService {
-public:
+  public:
     bool RemoteConfigReady() const override { return ready; }
     std::optional<std::string> GetRemoteConfig(const std::string& key) const override {
         if (throwOnRead) throw std::runtime_error("remote config read failed");
@@ -69,7 +69,7 @@ public:
 };
 
 class AdsService {
-public:
+  public:
     virtual ~AdsService() = default;
     virtual void Initialize(std::function<void()> done) { done(); }
     virtual bool IsRewardedVideoReady() const { return false; }
@@ -78,7 +78,7 @@ public:
 };
 
 class NotificationService {
-public:
+  public:
     virtual ~NotificationService() = default;
     virtual void Schedule(const std::string& channel, const std::string& title, const std::string& text,
                           double secondsFromNow, const std::string& intentData) {
@@ -90,7 +90,7 @@ public:
 };
 
 class HapticsService {
-public:
+  public:
     virtual ~HapticsService() = default;
     virtual void Tick() { ++ticks; }
     virtual void Vibrate() { ++vibrations; }
@@ -99,7 +99,7 @@ public:
 };
 
 class AudioService {
-public:
+  public:
     virtual ~AudioService() = default;
     virtual void Play(const std::string& cue) { played.push_back(cue); }
     virtual void SetEnabled(bool on) { enabled = on; }

@@ -6,7 +6,7 @@
 namespace sakanova::engine {
 
 class Random {
-public:
+  public:
     explicit Random(uint64_t seed = 1) : m_gen(seed), m_seed(seed) {}
     void Seed(uint64_t seed) {
         m_gen.seed(seed);
@@ -28,7 +28,7 @@ public:
     // Uniform in [0, 1].
     float Value() { return static_cast<float>(m_gen() >> 40) / static_cast<float>((1ULL << 24) - 1); }
 
-private:
+  private:
     std::mt19937_64 m_gen;
     uint64_t m_seed;
 };

@@ -11,7 +11,7 @@ struct LocalDateTime {
 };
 
 class WallClock {
-public:
+  public:
     virtual ~WallClock() = default;
     // Milliseconds since 1970-01-01 00:00 in local time (time-zone offset already applied).
     virtual int64_t NowLocalMs() const = 0;
@@ -22,20 +22,20 @@ public:
 };
 
 class SystemClock : public WallClock {
-public:
+  public:
     int64_t NowLocalMs() const override;
 };
 
 // A clock that only moves when told: for tests and deterministic runs.
 class FixedClock : public WallClock {
-public:
+  public:
     explicit FixedClock(int64_t localMs = 1798761600000LL) : m_ms(localMs) {}  // 2027-01-01 00:00
     int64_t NowLocalMs() const override { return m_ms; }
     void Set(int64_t ms) { m_ms = ms; }
     void Set(const LocalDateTime& t) { m_ms = ToMs(t); }
     void AdvanceSeconds(double s) { m_ms += static_cast<int64_t>(s * 1000.0); }
 
-private:
+  private:
     int64_t m_ms;
 };
 

@@ -15,7 +15,7 @@ namespace sakanova {
 // Enumeration names come from engine::EnumNames (engine/meta/EnumNames.h).
 
 class Function {
-public:
+  public:
     static std::string GetMoneyString(int64_t money);
     static float GetAngle(const engine::Vec2& from, const engine::Vec2& to);
     static float GetAngle(const engine::Vec3& from, const engine::Vec3& to, const engine::Vec3& axis);

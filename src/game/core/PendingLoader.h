@@ -10,7 +10,7 @@ namespace sakanova {
 
 template <class T>
 class PendingLoader : public SingletonComponent<T> {
-public:
+  public:
     void Load(std::function<void()> complete) override {
         engine::Log::Write(std::string(T::StaticTypeName()) + " Load : nothing to load yet");
         complete();

@@ -27,7 +27,7 @@ struct engine::EnumNames<PayType> {
 
 class VariableManager : public SingletonComponent<VariableManager> {
     SAKANOVA_COMPONENT(VariableManager)
-public:
+  public:
     VariableManager();
     static void Reflect(engine::FieldTable<VariableManager>& t);
 

@@ -13,7 +13,8 @@ void AnalyticsManager::DesignEvent(const std::string& name) {
     engine::Engine::Current()->services().analytics->DesignEvent(name);
 }
 
-void AnalyticsManager::ProgressionEvent(const std::string& status, const std::string& p1, const std::string& p2) {
+void AnalyticsManager::ProgressionEvent(const std::string& status, const std::string& p1,
+                                        const std::string& p2) {
     engine::Engine::Current()->services().analytics->ProgressionEvent(status, p1, p2);
 }
 

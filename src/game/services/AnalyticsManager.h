@@ -10,7 +10,7 @@ namespace sakanova {
 
 class AnalyticsManager : public SingletonComponent<AnalyticsManager> {
     SAKANOVA_COMPONENT(AnalyticsManager)
-public:
+  public:
     void Load(std::function<void()> complete) override;
     void DesignEvent(const std::string& name);
     void ProgressionEvent(const std::string& status, const std::string& p1, const std::string& p2);
@@ -21,7 +21,7 @@ public:
     void StepTimeSave();
     void Update() override;
 
-private:
+  private:
     bool m_start = false;
     float m_stepTime = 0;
 };

@@ -185,7 +185,9 @@ TEST_F(TriggerWorldTest, ABodyDestroyedOrSwitchedOffInsideLeavesOnceAndForGood) 
         uint64_t bodyObject = b->gameObject()->id();
         Step();
         c.remove(engine, b);
-        if (c.atOnce) EXPECT_THAT(journal, ElementsAre("Z:Enter:B", "Z:Exit:B"));
+        if (c.atOnce) {
+            EXPECT_THAT(journal, ElementsAre("Z:Enter:B", "Z:Exit:B"));
+        }
         engine.Frame(0.05f);  // fixed steps, then the end of the frame removes what was destroyed
         Step(2);
         EXPECT_THAT(journal, ElementsAre("Z:Enter:B", "Z:Exit:B"));

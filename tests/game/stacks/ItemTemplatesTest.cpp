@@ -92,7 +92,9 @@ TEST_F(ItemTemplates, TheTunaShowsItsSlicesByCount) {
         for (size_t i = 0; i < tuna->m_pieces.size(); ++i) {
             bool active = tuna->m_pieces[i]->activeSelf();
             shown += active;
-            if (active) EXPECT_GE(static_cast<int>(i), 8 - c.count) << "the shown slices are the last ones";
+            if (active) {
+                EXPECT_GE(static_cast<int>(i), 8 - c.count) << "the shown slices are the last ones";
+            }
         }
         EXPECT_EQ(shown, c.shown);
     }

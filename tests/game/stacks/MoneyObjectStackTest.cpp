@@ -104,7 +104,8 @@ TEST_F(MoneyPile, The241stBundleFliesToTheTopAndVanishesYetIsCountedAndCollected
     // Collecting: the first take of 9 starts with one extra bundle at the top slot, then
     // eight from the grid; all nine are credited.
     VariableManager::instance()->MoneyPickupCount = {9, 9};
-    auto boss = test::MakeCarrier<PlayerController>(f.engine.scene(), "Boss", Vec3(0.2f, 0, 0.2f));
+    [[maybe_unused]] auto boss =
+        test::MakeCarrier<PlayerController>(f.engine.scene(), "Boss", Vec3(0.2f, 0, 0.2f));
     int before = pool->UseCount();
     // Registered on entering; the first take comes once MoneyPickupInterval (0.02 s) has run out.
     f.Frames(1);
@@ -140,7 +141,8 @@ TEST_F(MoneyPile, TakesGrowFrom9To20BundlesAndStartLowAgainAfterLeaving) {
     user->AddMoneyToStack(100000, -1);
     MoneyObjectStack* pile = MakePile(2, 2, 60);
     pile->LoadMoneyStack();
-    auto boss = test::MakeCarrier<PlayerController>(f.engine.scene(), "Boss", Vec3(0.2f, 0, 0.2f));
+    [[maybe_unused]] auto boss =
+        test::MakeCarrier<PlayerController>(f.engine.scene(), "Boss", Vec3(0.2f, 0, 0.2f));
     std::vector<int> takes;
     int last = Saved();
     for (int frame = 0; frame < 60 * 6; ++frame) {
@@ -166,12 +168,14 @@ TEST_F(MoneyPile, OnlyTheBossCollects) {
     user->AddMoneyToStack(5, -1);
     MoneyObjectStack* pile = MakePile(2, 2, 60);
     pile->LoadMoneyStack();
-    auto server = test::MakeCarrier<ServingWorkerController>(f.engine.scene(), "Server", Vec3(0.2f, 0, 0.2f));
+    [[maybe_unused]] auto server =
+        test::MakeCarrier<ServingWorkerController>(f.engine.scene(), "Server", Vec3(0.2f, 0, 0.2f));
     f.Seconds(2);
     EXPECT_EQ(Saved(), 5);
     EXPECT_EQ(pile->StackCount(), 5);
     EXPECT_TRUE(pile->enterHumanDictionary.empty());
-    auto boss = test::MakeCarrier<PlayerController>(f.engine.scene(), "Boss", Vec3(-0.2f, 0, 0.2f));
+    [[maybe_unused]] auto boss =
+        test::MakeCarrier<PlayerController>(f.engine.scene(), "Boss", Vec3(-0.2f, 0, 0.2f));
     f.Seconds(1);
     EXPECT_EQ(Saved(), 0);
     EXPECT_EQ(user->Money(), 50);

@@ -284,7 +284,9 @@ TEST_F(EatZone, OnlyAFilledSlotIsOfferedAndOnlyToASeatedChairThatIsNotEating) {
         chair->Eat = c.eating;
         Turn();
         ASSERT_EQ(offered.size(), c.offers);
-        if (c.offers) EXPECT_EQ(offered.front(), dish) << "the only dish, never an empty slot";
+        if (c.offers) {
+            EXPECT_EQ(offered.front(), dish) << "the only dish, never an empty slot";
+        }
         EXPECT_FALSE(dish->IsEmpty()) << "the dish rides on";
     }
     // A slot with a dish still on the blank layer is not seen at all.
