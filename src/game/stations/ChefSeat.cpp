@@ -85,28 +85,6 @@ void ChefSeat::EqupCleaver(bool equip) {
         KnifeToRack(m_cleaverCopy.Get(), m_cleaverParent.Get(), m_cleaverPosition, m_cleaverRotation);
 }
 
-void ChefSeat::ShowSleep() {
-    if (m_sleepEffect.Get()) return;
-    HumanController* w = Worker.Get();
-    EffectManager* effects = EffectManager::TryInstance();
-    if (!w || !effects) return;
-    Effect* sleep = effects->GenerateEffect(EffectType::Sleep);
-    if (!sleep) return;
-    BodyPartController* parts = w->BodyPartController();
-    engine::Transform* head = parts ? parts->GetBodyPart(BodyPart::Head) : nullptr;
-    sleep->transform()->SetPosition(head ? head->position()
-                                         : w->transform()->position() + engine::Vec3(0, 2, 0));
-    sleep->Initialize({});
-    m_sleepEffect = sleep;
-}
-
-void ChefSeat::RemoveSleep() {
-    Effect* sleep = m_sleepEffect.Get();
-    m_sleepEffect = nullptr;
-    if (EffectManager* effects = EffectManager::TryInstance(); sleep && effects)
-        effects->ReturnEffect(sleep, true);
-}
-
 void ChefSeat::Sleep() {
     ShowSleep();
     if (HumanController* w = Worker.Get()) w->SetState(CharacterState::Daze);

@@ -45,7 +45,6 @@ class ChefSeat : public WorkerSeat {
     float m_cookMaxTime = 0;
     bool cookingComplete = false;
     engine::ObjectRef<PickupObject> m_cookedFish;
-    engine::ObjectRef<Effect> m_sleepEffect;
     CookAction m_cookAction;
     // How the place this seat serves offers a free slot (the bar's checker in front of the
     // seat, the table's next plate); set by that place.
@@ -91,8 +90,6 @@ class ChefSeat : public WorkerSeat {
     void TunaCookSetting();
     void TunaCookComplete();
     void Sleep();
-    void ShowSleep();
-    void RemoveSleep();
     // Puts `knife` back on its rack at its pose.
     void KnifeToRack(engine::GameObject* knife, engine::Transform* rack, engine::Vec3 pos, engine::Quat rot);
     void KnifeToHand(engine::GameObject* knife, BodyPart hand);

@@ -34,7 +34,6 @@ class FishingSeat : public WorkerSeat {
     bool m_daze = false;
     float m_fishGetWait = -1;  // seconds to the bite; −1 when no cast runs
     float m_fishGetMax = 0;
-    engine::ObjectRef<Effect> m_sleepEffect;
     std::string m_think;  // "FishStack" while a hired worker waits on a full pile
     engine::Vec3 m_bobberPos{0};
     engine::Vec3 m_fishingLodPos{0};
@@ -69,8 +68,6 @@ class FishingSeat : public WorkerSeat {
     void CatchFish();
     bool PileHasRoom() const;
     void RodToRack();
-    void ShowSleep();
-    void RemoveSleep();
 };
 
 }  // namespace sakanova

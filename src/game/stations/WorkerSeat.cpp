@@ -5,10 +5,13 @@
 #include "engine/Engine.h"
 #include "engine/physics/TriggerBody.h"
 #include "engine/scene/GameObject.h"
+#include "game/characters/BodyPartController.h"
 #include "game/characters/HumanController.h"
 #include "game/characters/PlayerController.h"
 #include "game/core/BuffManager.h"
 #include "game/core/VariableManager.h"
+#include "game/effects/Effect.h"
+#include "game/effects/EffectManager.h"
 #include "game/stacks/ObjectStack.h"
 #include "game/ui/Joystick.h"
 
@@ -235,6 +238,28 @@ void WorkerSeat::Update() {
     LeaveWorkerSeat();
     t->SetPositionAndRotation(engine::Vec3(p.x, 0, p.z), r);
     HideGauge();
+}
+
+void WorkerSeat::ShowSleep() {
+    if (m_sleepEffect.Get()) return;
+    HumanController* w = Worker.Get();
+    EffectManager* effects = EffectManager::TryInstance();
+    if (!w || !effects) return;
+    Effect* sleep = effects->GenerateEffect(EffectType::Sleep);
+    if (!sleep) return;
+    BodyPartController* parts = w->BodyPartController();
+    engine::Transform* head = parts ? parts->GetBodyPart(BodyPart::Head) : nullptr;
+    sleep->transform()->SetPosition(head ? head->position()
+                                         : w->transform()->position() + engine::Vec3(0, 2, 0));
+    sleep->Initialize({});
+    m_sleepEffect = sleep;
+}
+
+void WorkerSeat::RemoveSleep() {
+    Effect* sleep = m_sleepEffect.Get();
+    m_sleepEffect = nullptr;
+    if (EffectManager* effects = EffectManager::TryInstance(); sleep && effects)
+        effects->ReturnEffect(sleep, true);
 }
 
 }  // namespace sakanova

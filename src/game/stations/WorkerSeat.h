@@ -22,6 +22,7 @@ namespace sakanova {
 
 class ObjectStack;
 class HumanController;
+class Effect;
 
 class WorkerSeat : public engine::Component {
     SAKANOVA_COMPONENT(WorkerSeat)
@@ -39,6 +40,7 @@ class WorkerSeat : public engine::Component {
     std::vector<engine::ObjectRef<HumanController>> enterHumanList;
     ObjectInteractionStayState state = ObjectInteractionStayState::Exit;
     engine::ObjectRef<HumanController> Worker;
+    engine::ObjectRef<Effect> m_sleepEffect;  // the sleep bubble while the station cannot go on
     // The hired worker a reserved seat belongs to (set by hiring).
     engine::ObjectRef<HumanController> m_fixWorker;
     // The marker pulses while someone is taking the seat.
@@ -74,6 +76,9 @@ class WorkerSeat : public engine::Component {
     static void Reflect(engine::FieldTable<WorkerSeat>& t);
 
   protected:
+    // The sleep bubble over the seated worker's head while the station cannot go on.
+    void ShowSleep();
+    void RemoveSleep();
     // The worker has just taken the seat: it goes to the working spot and the seat hears its
     // animation events.
     virtual void InteractionStay();
