@@ -24,12 +24,14 @@ run: build-release
 	fi
 
 test: build-debug
-	ctest --preset debug -j $(JOBS)
+	SDL_AUDIODRIVER=dummy ctest --preset debug -j $(JOBS)
 
 asan-test: deps
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
-	ctest --preset asan -j $(JOBS)
+	# The desktop game's screenshot runs load the system's display and bus libraries, whose
+	# own leaks are not ours to fix.
+	SDL_AUDIODRIVER=dummy LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ctest --preset asan -j $(JOBS)
 
 bench: build-release
 	./build/release/bench/sakanova_bench

@@ -1,9 +1,11 @@
 // Runs the desktop game as the player would start it: bad command lines, a data folder that
 // cannot be used, and screenshots of the loading screen and the world under a virtual X server.
 #include <gtest/gtest.h>
+
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include "app/desktop/DesktopEnv.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -44,7 +46,7 @@ class DesktopRun : public testing::Test {
     // Runs the game with `args`, stderr and stdout into `output`; returns its exit code.
     int Run(const std::string& args, bool display = false) {
         std::string log = dir + "/run.txt";
-        std::string cmd = "SDL_AUDIODRIVER=dummy ";
+        std::string cmd = SAKANOVA_DESKTOP_ENV "";
         if (display) cmd += "xvfb-run -a -s '-screen 0 1280x720x24' ";
         cmd += std::string("'") + kDesktop + "' " + args + " >'" + log + "' 2>&1";
         int status = std::system(cmd.c_str());

@@ -1,8 +1,10 @@
 // The desktop game walked by an input script under a virtual X server: the boss walks away
 // from where the restaurant starts him, and the camera keeps him in the middle of the picture.
 #include <gtest/gtest.h>
+
 #include <sys/wait.h>
 #include <unistd.h>
+#include "app/desktop/DesktopEnv.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -39,7 +41,7 @@ class ScriptedWalk : public testing::Test {
     // A screenshot after `seconds`, in a data folder of its own so both runs start alike.
     std::optional<RgbImage> Shot(const std::string& name, double seconds, const std::string& extra) {
         std::string png = dir + "/" + name + ".png";
-        std::string cmd = "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x720x24' '" +
+        std::string cmd = SAKANOVA_DESKTOP_ENV "xvfb-run -a -s '-screen 0 1280x720x24' '" +
                           std::string(kDesktop) + "' --data-dir '" + dir + "/" + name + "' --screenshot '" +
                           png + "' --after " + std::to_string(seconds) + " " + extra + " >'" + dir + "/" +
                           name + ".txt' 2>&1";
@@ -88,7 +90,7 @@ TEST_F(ScriptedWalk, TheBossWalksAwayAndTheCameraFollows) {
 
 TEST_F(ScriptedWalk, ABadScriptStopsTheStartWithTheLine) {
     std::ofstream(dir + "/bad.txt") << "0 1 0\nsoon 0 0\n";
-    std::string cmd = "SDL_AUDIODRIVER=dummy '" + std::string(kDesktop) + "' --data-dir '" + dir +
+    std::string cmd = SAKANOVA_DESKTOP_ENV "'" + std::string(kDesktop) + "' --data-dir '" + dir +
                       "/d' --script '" + dir + "/bad.txt' >'" + dir + "/out.txt' 2>&1";
     int status = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(status));
