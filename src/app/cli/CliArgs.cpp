@@ -15,7 +15,7 @@ bool CliArgs::Parse(int argc, char** argv, int first, const std::set<std::string
             continue;
         }
         if (switches.count(a)) {
-            m_values[a] = "1";
+            m_values[a] = std::string(1, '1');  // not a literal: GCC 12 warns falsely on that
         } else if (valueFlags.count(a)) {
             if (i + 1 >= argc) {
                 *error = a + " needs a value";

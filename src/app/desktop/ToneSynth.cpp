@@ -22,6 +22,10 @@ double Edge(size_t i, size_t n) {
     return std::min({1.0, static_cast<double>(i) / fade, static_cast<double>(n - i) / fade});
 }
 
+// A four-letter chunk name (or two), byte by byte.
+void PutTag(std::vector<uint8_t>& out, const char* tag) {
+    for (; *tag; ++tag) out.push_back(static_cast<uint8_t>(*tag));
+}
 void PutU32(std::vector<uint8_t>& out, uint32_t v) {
     for (int k = 0; k < 4; ++k) out.push_back(static_cast<uint8_t>(v >> (8 * k)));
 }
@@ -84,9 +88,9 @@ std::vector<uint8_t> ToneSynth::ToWav(const std::vector<int16_t>& samples, int s
     const uint32_t dataBytes = static_cast<uint32_t>(samples.size() * 2);
     std::vector<uint8_t> out;
     out.reserve(44 + dataBytes);
-    out.insert(out.end(), {'R', 'I', 'F', 'F'});
+    PutTag(out, "RIFF");
     PutU32(out, 36 + dataBytes);
-    out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+    PutTag(out, "WAVEfmt ");
     PutU32(out, 16);
     PutU16(out, 1);  // PCM
     PutU16(out, 1);  // mono
@@ -94,7 +98,7 @@ std::vector<uint8_t> ToneSynth::ToWav(const std::vector<int16_t>& samples, int s
     PutU32(out, static_cast<uint32_t>(sampleRate) * 2);
     PutU16(out, 2);
     PutU16(out, 16);
-    out.insert(out.end(), {'d', 'a', 't', 'a'});
+    PutTag(out, "data");
     PutU32(out, dataBytes);
     for (int16_t s : samples) PutU16(out, static_cast<uint16_t>(s));
     return out;
