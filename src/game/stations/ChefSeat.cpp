@@ -155,12 +155,7 @@ void ChefSeat::InteractionStay() {
     if (!m_cleaverCopy.Get() && m_cleaver.Get()) Initialize();
     WorkerSeat::InteractionStay();
     CookSetting();
-    HumanController* w = Worker.Get();
-    if (!w) return;
-    w->SetCharacter(CharacterType::Cooking);
-    if (!IsPlayerWorker())
-        if (UserDataManager* user = UserDataManager::TryInstance())
-            user->AddWorkerPosition(CharacterType::Cooking);
+    DressSeatedWorker(CharacterType::Cooking);
 }
 
 void ChefSeat::InteractionStayOut() {
@@ -169,13 +164,7 @@ void ChefSeat::InteractionStayOut() {
     WorkerSeat::InteractionStayOut();
     EqupCleaver(false);
     RemoveSleep();
-    if (!w) return;
-    if (player) {
-        w->SetCharacter(CharacterType::Normal);
-        HideGauge();
-    } else if (UserDataManager* user = UserDataManager::TryInstance()) {
-        user->RemoveWorkerPosition(CharacterType::Cooking);
-    }
+    UndressLeavingWorker(w, player, CharacterType::Cooking);
     // Whatever is on the board stays there with its time left, for the next cook.
 }
 

@@ -113,12 +113,7 @@ void FishingSeat::InteractionStay() {
     WorkerSeat::InteractionStay();
     m_fishGetWait = -1;
     FishingSetting();
-    HumanController* w = Worker.Get();
-    if (!w) return;
-    w->SetCharacter(CharacterType::Fishing);
-    if (!IsPlayerWorker())
-        if (UserDataManager* user = UserDataManager::TryInstance())
-            user->AddWorkerPosition(CharacterType::Fishing);
+    DressSeatedWorker(CharacterType::Fishing);
 }
 
 void FishingSeat::InteractionStayOut() {
@@ -127,13 +122,7 @@ void FishingSeat::InteractionStayOut() {
     WorkerSeat::InteractionStayOut();
     RodToRack();
     RemoveSleep();
-    if (!w) return;
-    if (player) {
-        w->SetCharacter(CharacterType::Normal);
-        HideGauge();
-    } else if (UserDataManager* user = UserDataManager::TryInstance()) {
-        user->RemoveWorkerPosition(CharacterType::Fishing);
-    }
+    UndressLeavingWorker(w, player, CharacterType::Fishing);
 }
 
 void FishingSeat::AnimatorReceive(const std::string& eventName) {

@@ -12,6 +12,7 @@
 #include "game/core/VariableManager.h"
 #include "game/effects/Effect.h"
 #include "game/effects/EffectManager.h"
+#include "game/save/UserDataManager.h"
 #include "game/stacks/ObjectStack.h"
 #include "game/ui/Joystick.h"
 
@@ -260,6 +261,24 @@ void WorkerSeat::RemoveSleep() {
     m_sleepEffect = nullptr;
     if (EffectManager* effects = EffectManager::TryInstance(); sleep && effects)
         effects->ReturnEffect(sleep, true);
+}
+
+void WorkerSeat::DressSeatedWorker(CharacterType kind) {
+    HumanController* w = Worker.Get();
+    if (!w) return;
+    w->SetCharacter(kind);
+    if (!IsPlayerWorker())
+        if (UserDataManager* user = UserDataManager::TryInstance()) user->AddWorkerPosition(kind);
+}
+
+void WorkerSeat::UndressLeavingWorker(HumanController* worker, bool player, CharacterType kind) {
+    if (!worker) return;
+    if (player) {
+        worker->SetCharacter(CharacterType::Normal);
+        HideGauge();
+    } else if (UserDataManager* user = UserDataManager::TryInstance()) {
+        user->RemoveWorkerPosition(kind);
+    }
 }
 
 }  // namespace sakanova

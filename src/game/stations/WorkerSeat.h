@@ -15,6 +15,7 @@
 #include "engine/scene/ObjectRef.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Transform.h"
+#include "game/characters/CharacterType.h"
 #include "game/core/BuffType.h"
 #include "game/stations/ObjectInteractionStayState.h"
 
@@ -76,6 +77,11 @@ class WorkerSeat : public engine::Component {
     static void Reflect(engine::FieldTable<WorkerSeat>& t);
 
   protected:
+    // The seated worker wears the station's look; a hired one is counted at its post in the save.
+    void DressSeatedWorker(CharacterType kind);
+    // The leaving worker: the boss gets his own look back and his gauge hides; a hired one is
+    // uncounted.
+    void UndressLeavingWorker(HumanController* worker, bool player, CharacterType kind);
     // The sleep bubble over the seated worker's head while the station cannot go on.
     void ShowSleep();
     void RemoveSleep();
