@@ -5,6 +5,7 @@
 
 #include "engine/log/Log.h"
 #include "game/core/GameManager.h"
+#include "game/core/PlayStats.h"
 #include "game/core/VariableManager.h"
 #include "game/save/UserDataManager.h"
 
@@ -55,6 +56,7 @@ void UserDataManager::SetABTest(Mode v) {
     Save();
 }
 void UserDataManager::SetMoney(int v) {
+    PlayStats::MoneyChanged(userData.Money, v);
     userData.Money = v;
     Save();
 }
@@ -225,7 +227,10 @@ void UserDataManager::AddMoneyToStack(int stack, int stackNo) {
 void UserDataManager::RemoveMoneyToStack(int stack, int stackNo) {
     // The player's money first, so a bundle taken is never lost between the two records.
     int perBundle = VariableManager::instance()->MoneyPerBundle;
+    int before = userData.Money;
     userData.Money = SaturatingAdd(userData.Money, static_cast<long long>(stack) * perBundle);
+    PlayStats::MoneyChanged(before, userData.Money);
+    PlayStats::Current().bundlesCollected += stack;
     Save();
     StageData& s = Stage();
     if (stackNo < 0) {

@@ -4,6 +4,7 @@
 #include "game/characters/PathController.h"
 #include "game/core/BuffManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/PlayStats.h"
 #include "game/core/VariableManager.h"
 #include "game/save/UserDataManager.h"
 #include "game/stacks/ObjectStack.h"
@@ -109,6 +110,7 @@ void ChairSeat::FinishEating(PickupObjectType sushiType,
                              const std::vector<engine::ObjectRef<PickupObject>>& foods) {
     Eat = false;
     UserDataManager::instance()->RemoveFood(static_cast<int>(sushiType));
+    ++PlayStats::Current().dishesEaten;
     CustomerContoller* customer = Customer.Get();
     if (customer) {
         customer->SetAnimatorBool("Eat", false);

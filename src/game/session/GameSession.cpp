@@ -7,6 +7,7 @@
 #include "engine/resources/Paths.h"
 #include "game/content/SceneTemplates.h"
 #include "game/core/GameManager.h"
+#include "game/core/PlayStats.h"
 #include "game/data/DataManager.h"
 
 namespace sakanova {
@@ -54,6 +55,7 @@ bool GameSession::Start(std::string* error) {
     GameManager::instance()->spawnStage = [e = m_engine.get()](const std::string& name) {
         return SceneTemplates::SpawnStage(*e, name);
     };
+    PlayStats::Reset();  // the run's counters start with the game
     GameManager::OnGameStart();
     return true;
 }

@@ -5,6 +5,7 @@
 #include "game/characters/BodyPartController.h"
 #include "game/characters/HumanController.h"
 #include "game/characters/PlayerController.h"
+#include "game/core/PlayStats.h"
 #include "game/data/DataManager.h"
 #include "game/effects/Effect.h"
 #include "game/effects/EffectManager.h"
@@ -122,6 +123,7 @@ void ChefSeat::CookComplete() {
         if (UserDataManager* user = UserDataManager::TryInstance())
             user->RemoveCookIngredientsCount(static_cast<int>(raw->PickupObjectType()));
         PickupObjectManager::instance()->ReturnPickupObject(raw, true);
+        ++PlayStats::Current().dishesCooked;
     }
     m_cookedFish = nullptr;
     m_cookTime = -1;

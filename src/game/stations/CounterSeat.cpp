@@ -4,6 +4,7 @@
 #include "game/characters/CharacterType.h"
 #include "game/characters/CustomerContoller.h"
 #include "game/characters/HumanController.h"
+#include "game/core/PlayStats.h"
 #include "game/core/VariableManager.h"
 #include "game/save/UserDataManager.h"
 #include "game/stacks/MoneyObjectStack.h"
@@ -85,6 +86,7 @@ void CounterSeat::CompletePay() {
     CustomerContoller* customer = m_currentPayCustomer.Get();
     if (!customer) return;
     int payment = customer->PayMoney();
+    ++PlayStats::Current().customersServed;
     if (UserDataManager* user = UserDataManager::TryInstance()) user->RemoveWaitCounterCustomer(payment);
     if (MoneyObjectStack* pile = MoneyStack()) pile->PayMoney(payment, customer->transform()->position());
     m_counterThink = false;

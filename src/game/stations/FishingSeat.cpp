@@ -6,6 +6,7 @@
 #include "game/characters/BodyPartController.h"
 #include "game/characters/HumanController.h"
 #include "game/characters/PlayerController.h"
+#include "game/core/PlayStats.h"
 #include "game/data/DataManager.h"
 #include "game/effects/Effect.h"
 #include "game/effects/EffectManager.h"
@@ -142,6 +143,7 @@ void FishingSeat::CatchFish() {
     if (!fish) return;
     pile->AddStack(fish, false);
     if (UserDataManager* user = UserDataManager::TryInstance()) user->AddFishingObject(m_no);
+    ++PlayStats::Current().fishCaught;
     fish->transform()->SetPosition(m_bobberPos);
     fish->SetFly(FlyPreset::HandOver());
     if (EffectManager* effects = EffectManager::TryInstance())

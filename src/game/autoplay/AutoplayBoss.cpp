@@ -1,0 +1,242 @@
+#include "game/autoplay/AutoplayBoss.h"
+
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/nav/NavWorld.h"
+#include "engine/scene/GameObject.h"
+#include "game/autoplay/AutoplayView.h"
+#include "game/characters/CustomerContoller.h"
+#include "game/characters/PlayerController.h"
+#include "game/core/Enums.h"
+#include "game/core/GameManager.h"
+#include "game/progress/PayToOpen.h"
+#include "game/seating/ChairSeat.h"
+#include "game/stacks/DishObjectStack.h"
+#include "game/stacks/ObjectStack.h"
+#include "game/stage/Stage.h"
+#include "game/stations/ChefSeat.h"
+#include "game/stations/CounterSeat.h"
+#include "game/stations/FishingSeat.h"
+
+namespace sakanova {
+
+namespace {
+using K = AutoplayGoalKind;
+constexpr int kDecideEvery = 6;            // frames between fresh looks at the restaurant
+constexpr int kCounterLinger = 150;        // frames at the till with nobody to serve
+constexpr int kWalkGiveUp = 60 * 40;       // frames before a walk that never arrives is dropped
+constexpr int kCollectUrgentBundles = 20;  // a pile this big is worth a walk at once
+constexpr float kSpotStand = 0.3f;
+constexpr float kHover = 0.05f;  // stick tilt that keeps him walking on the spot, never sitting
+
+AutoplayGoal SeatGoal(K kind, WorkerSeat* seat) {
+    AutoplayGoal g;
+    g.kind = kind;
+    g.seat = seat;
+    return g;
+}
+AutoplayGoal PileGoal(K kind, ObjectStack* pile) {
+    AutoplayGoal g;
+    g.kind = kind;
+    g.pile = pile;
+    return g;
+}
+float FlatDistance(const engine::Vec3& a, const engine::Vec3& b) {
+    return std::hypot(b.x - a.x, b.z - a.z);
+}
+bool WaitingToPay(const CounterSeat* counter) {
+    return counter && (counter->m_currentPayCustomer.Get() || counter->m_counterTime > 0);
+}
+}  // namespace
+
+AutoplayBoss::AutoplayBoss(uint64_t seed) : m_pilot(seed) {}
+
+AutoplayGoal AutoplayBoss::Pick(const AutoplayView& view) const {
+    int money = view.Money();
+    int cheapest = -1;
+    if (PayToOpen* spot = view.CheapestSpot(&cheapest); spot && spot->m_remainPrice <= money) {
+        AutoplayGoal g;
+        g.kind = K::PaySpot;
+        g.spot = spot;
+        return g;
+    }
+    CounterSeat* counter = view.Counter();
+    if (WaitingToPay(counter) && view.SeatFreeForBoss(counter)) return SeatGoal(K::WorkCounter, counter);
+
+    std::vector<ChefSeat*> chefs = view.ChefSeats();
+    int fish = view.CarriedFish();
+    if (fish > 0) {
+        ChefSeat* best = nullptr;
+        for (ChefSeat* c : chefs) {
+            ObjectStack* pile = c->ObjectStack();
+            if (pile && !pile->Max() &&
+                (!best ||
+                 FlatDistance(view.PlayerPosition(), AutoplayView::StandPoint(pile)) <
+                     FlatDistance(view.PlayerPosition(), AutoplayView::StandPoint(best->ObjectStack()))))
+                best = c;
+        }
+        if (best) return PileGoal(K::DeliverFish, best->ObjectStack());
+    }
+    DishObjectStack* washer = view.Washer();
+    if (view.CarriedPlates() > 0 && washer && !washer->Max()) return PileGoal(K::DeliverPlates, washer);
+
+    int bundles = view.CounterBundles();
+    if (bundles > 0 && counter && counter->ObjectStack() &&
+        (bundles >= kCollectUrgentBundles || (cheapest > 0 && money + bundles * 10 >= cheapest)))
+        return PileGoal(K::CollectMoney, counter->ObjectStack());
+
+    for (ChefSeat* c : chefs)
+        if (view.SeatFreeForBoss(c) && (c->StackCount() > 0 || c->IsCooking()) &&
+            (!c->Worker.Get() || view.BossWorks(c)))
+            return SeatGoal(K::Cook, c);
+
+    int chefRoom = 0;
+    for (ChefSeat* c : chefs)
+        if (ObjectStack* pile = c->ObjectStack()) chefRoom += std::max(0, pile->RemainCount());
+    std::vector<FishingSeat*> places = view.FishingSeats();
+    if (!view.CarryFull() && view.CarriedPlates() == 0 && (fish < chefRoom || chefs.empty())) {
+        FishingSeat* best = nullptr;
+        for (FishingSeat* f : places)
+            if (f->StackCount() > 0 && (!best || f->StackCount() > best->StackCount())) best = f;
+        if (best && best->ObjectStack()) return PileGoal(K::TakeFish, best->ObjectStack());
+    }
+    if (washer && !washer->Max() && !view.CarryFull() && fish == 0) {
+        ChairSeat* best = nullptr;
+        for (ChairSeat* c : view.Chairs())
+            if (c->ObjectStack() && c->ObjectStack()->StackCount() > 0 &&
+                (!best || c->ObjectStack()->StackCount() > best->ObjectStack()->StackCount()))
+                best = c;
+        if (best) return PileGoal(K::TakePlates, best->ObjectStack());
+    }
+    int waitingFish = fish;
+    for (FishingSeat* f : places) waitingFish += f->StackCount();
+    if (waitingFish < std::max(4, chefRoom)) {
+        int capacity = view.FishingCapacity();
+        // The latest place catches the dearest fish.
+        for (auto it = places.rbegin(); it != places.rend(); ++it)
+            if (view.SeatFreeForBoss(*it) && (*it)->StackCount() < capacity) return SeatGoal(K::Fish, *it);
+    }
+    if (bundles > 0 && counter && counter->ObjectStack())
+        return PileGoal(K::CollectMoney, counter->ObjectStack());
+    AutoplayGoal wait;
+    wait.kind = K::Wait;
+    return wait;
+}
+
+bool AutoplayBoss::StillWorthIt(const AutoplayView& view, const AutoplayGoal& g) const {
+    if (m_goalFrames > kWalkGiveUp && !view.BossSeated() && g.kind != K::PaySpot) return false;
+    switch (g.kind) {
+        case K::PaySpot:
+            return g.spot && !g.spot->Open && g.spot->gameObject()->activeInHierarchy() && view.Money() > 0;
+        case K::WorkCounter:
+            return view.SeatFreeForBoss(g.seat) && m_idleFrames < kCounterLinger;
+        case K::DeliverFish:
+            return view.CarriedFish() > 0 && !g.pile->Max();
+        case K::DeliverPlates:
+            return view.CarriedPlates() > 0 && !g.pile->Max();
+        case K::CollectMoney:
+            return view.CounterBundles() > 0;
+        case K::Cook: {
+            auto* chef = static_cast<ChefSeat*>(g.seat);
+            if (!view.SeatFreeForBoss(chef)) return false;
+            if (view.BossWorks(chef) && view.Player()->CharacterState() == CharacterState::Daze) return false;
+            return chef->StackCount() > 0 || chef->IsCooking();
+        }
+        case K::TakeFish:
+        case K::TakePlates:
+            return g.pile->StackCount() > 0 && !view.CarryFull();
+        case K::Fish:
+            if (!view.SeatFreeForBoss(g.seat)) return false;
+            if (view.BossWorks(g.seat)) return view.Player()->CharacterState() != CharacterState::Daze;
+            return g.seat->StackCount() < view.FishingCapacity();
+        default:
+            return false;
+    }
+}
+
+void AutoplayBoss::Steer(engine::Engine& engine) {
+    engine::JoystickState& stick = engine.input().joystick;
+    GameManager* gm = GameManager::TryInstance();
+    Stage* stage = gm && gm->gameStep == GameStep::InGame ? gm->CurrentStage : nullptr;
+    if (!stage || !stage->PlayerController() || !stick.enabled) {
+        // Loading, or the camera is showing something: the stick does nothing now.
+        AutoplayPilot::Release(stick);
+        return;
+    }
+    AutoplayView view(stage);
+    ++m_frame;
+    ++m_goalFrames;
+    if (m_goal.kind == K::WorkCounter) m_idleFrames = WaitingToPay(view.Counter()) ? 0 : m_idleFrames + 1;
+
+    bool keep = m_goal.kind != K::None && StillWorthIt(view, m_goal);
+    if (!keep || m_frame % kDecideEvery == 0) {
+        AutoplayGoal next = Pick(view);
+        bool interrupt = keep && AutoplayGoal::Urgent(next.kind) && next.kind < m_goal.kind;
+        if ((!keep || interrupt) && !next.Same(m_goal)) {
+            m_goal = next;
+            m_goalFrames = 0;
+            m_idleFrames = 0;
+            m_pilot.Reset();
+        } else if (!keep) {
+            m_goal = next;
+        }
+    }
+    Act(view, engine, stick);
+}
+
+void AutoplayBoss::Act(const AutoplayView& view, engine::Engine& engine, engine::JoystickState& stick) {
+    engine::NavWorld* nav = engine::NavWorld::Find(&engine.scene());
+    const engine::NavMesh* mesh = nav ? nav->mesh() : nullptr;
+    engine::Vec3 at = view.PlayerPosition();
+    PlayerController* player = view.Player();
+    switch (m_goal.kind) {
+        case K::PaySpot: {
+            engine::Vec3 to = m_goal.spot->transform()->position();
+            if (FlatDistance(at, to) < kSpotStand && !view.BossSeated())
+                AutoplayPilot::Release(stick);
+            else
+                m_pilot.Steer(at, to, mesh, stick);
+            return;
+        }
+        case K::WorkCounter:
+        case K::Cook:
+        case K::Fish: {
+            WorkerSeat* seat = m_goal.seat;
+            if (view.BossWorks(seat) || (view.BossInSeatZone(seat) && !view.BossSeated()))
+                AutoplayPilot::Release(stick);  // standing still takes the seat; seated he works
+            else
+                m_pilot.Steer(at, AutoplayView::StandPoint(seat), mesh, stick);
+            return;
+        }
+        case K::DeliverFish:
+        case K::DeliverPlates:
+        case K::CollectMoney:
+        case K::TakeFish:
+        case K::TakePlates: {
+            ObjectStack* pile = m_goal.pile;
+            engine::Vec3 to = AutoplayView::StandPoint(pile);
+            if (pile->IsInZone(player) && !view.BossSeated()) {
+                // In the zone: keep a slight push so he counts as walking and never takes the
+                // seat whose zone the pile may share.
+                engine::Vec2 d(to.x - at.x, to.z - at.z);
+                if (std::hypot(d.x, d.y) < 0.05f) d = engine::Vec2((m_frame / 20) % 2 ? 1.0f : -1.0f, 0);
+                AutoplayPilot::Push(stick, d);
+                stick.direction *= kHover;
+            } else {
+                m_pilot.Steer(at, to, mesh, stick);
+            }
+            return;
+        }
+        default:
+            if (view.BossSeated()) {
+                // Nothing to do here any more: get up.
+                AutoplayPilot::Push(stick, engine::Vec2(0, -1));
+            } else {
+                AutoplayPilot::Release(stick);
+            }
+            return;
+    }
+}
+
+}  // namespace sakanova

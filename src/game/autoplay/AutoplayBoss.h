@@ -1,0 +1,42 @@
+#pragma once
+// The boss playing by himself, through the stick alone. Before every frame it looks at the
+// restaurant as the player sees it, picks what to do — pay the cheapest spot it can afford,
+// take the bills, carry fish to the chefs and plates to the washer, collect money, sit where
+// the work waits — and walks there over the navmesh by pushing the stick, stands still where
+// a station needs it and tilts the stick to get up. It never changes the game's state itself;
+// its only random draws are its own, from the run's seed.
+#include <cstdint>
+
+#include "game/autoplay/AutoplayGoal.h"
+#include "game/autoplay/AutoplayPilot.h"
+
+namespace sakanova::engine {
+class Engine;
+struct JoystickState;
+}  // namespace sakanova::engine
+
+namespace sakanova {
+
+class AutoplayView;
+
+class AutoplayBoss {
+  public:
+    explicit AutoplayBoss(uint64_t seed);
+
+    // Sets the stick for the coming frame.
+    void Steer(engine::Engine& engine);
+    const AutoplayGoal& Goal() const { return m_goal; }
+
+  private:
+    AutoplayGoal Pick(const AutoplayView& view) const;
+    bool StillWorthIt(const AutoplayView& view, const AutoplayGoal& goal) const;
+    void Act(const AutoplayView& view, engine::Engine& engine, engine::JoystickState& stick);
+
+    AutoplayPilot m_pilot;
+    AutoplayGoal m_goal;
+    int m_goalFrames = 0;
+    int m_idleFrames = 0;  // frames the counter has had nobody to serve
+    uint64_t m_frame = 0;
+};
+
+}  // namespace sakanova

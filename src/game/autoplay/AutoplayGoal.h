@@ -1,0 +1,39 @@
+#pragma once
+// What the self-playing boss is doing at the moment, and how urgent it is. Lower ranks are
+// more urgent; an urgent goal may interrupt a calmer one, the others wait for it to finish.
+#include <cstdint>
+
+namespace sakanova {
+
+class PayToOpen;
+class ObjectStack;
+class WorkerSeat;
+
+enum class AutoplayGoalKind : int32_t {
+    None = 0,
+    PaySpot,        // stand on a shown spot until it opens
+    WorkCounter,    // take the bills of waiting customers
+    DeliverFish,    // bring carried fish to a chef's pile with room
+    DeliverPlates,  // bring carried plates to the washer
+    CollectMoney,   // walk through a money pile
+    Cook,           // sit at a chef seat with fish waiting
+    TakeFish,       // pick fish off a fishing pile
+    TakePlates,     // pick plates off a chair
+    Fish,           // sit at a free fishing place
+    Wait,           // nothing worth doing: stand still
+};
+
+struct AutoplayGoal {
+    AutoplayGoalKind kind = AutoplayGoalKind::None;
+    PayToOpen* spot = nullptr;
+    ObjectStack* pile = nullptr;
+    WorkerSeat* seat = nullptr;
+
+    // Goals that may interrupt another one: money waiting to be spent or taken.
+    static bool Urgent(AutoplayGoalKind kind) { return kind <= AutoplayGoalKind::CollectMoney; }
+    bool Same(const AutoplayGoal& o) const {
+        return kind == o.kind && spot == o.spot && pile == o.pile && seat == o.seat;
+    }
+};
+
+}  // namespace sakanova

@@ -1,0 +1,192 @@
+#include "game/autoplay/AutoplayView.h"
+
+#include <algorithm>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "game/characters/PlayerController.h"
+#include "game/data/DataManager.h"
+#include "game/progress/PayToOpen.h"
+#include "game/save/UserDataManager.h"
+#include "game/seating/ChairSeat.h"
+#include "game/stacks/DishObjectStack.h"
+#include "game/stacks/ObjectStack.h"
+#include "game/stacks/PickupObject.h"
+#include "game/stacks/Stack.h"
+#include "game/stage/Stage.h"
+#include "game/stations/ChefSeat.h"
+#include "game/stations/CounterSeat.h"
+#include "game/stations/FishingSeat.h"
+#include "game/tutorial/Tutorial.h"
+#include "game/tutorial/Tutorial_GuideArrow_PayToOpen.h"
+#include "game/tutorial/Tutorial_OpenCheck.h"
+
+namespace sakanova {
+
+namespace {
+bool Shown(const engine::Component* c) {
+    return c && c->gameObject()->activeInHierarchy() && c->enabled();
+}
+}  // namespace
+
+AutoplayView::AutoplayView(Stage* stage) : m_stage(stage) {}
+
+PlayerController* AutoplayView::Player() const {
+    return m_stage ? m_stage->PlayerController() : nullptr;
+}
+
+engine::Vec3 AutoplayView::PlayerPosition() const {
+    PlayerController* p = Player();
+    return p ? p->transform()->position() : engine::Vec3(0);
+}
+
+int AutoplayView::Money() const {
+    UserDataManager* user = UserDataManager::TryInstance();
+    return user ? user->Money() : 0;
+}
+
+std::vector<PayToOpen*> AutoplayView::ShownSpots() const {
+    std::vector<PayToOpen*> out;
+    for (const auto& ref : m_stage->payToOpenList)
+        if (PayToOpen* spot = ref.Get(); spot && !spot->Open && Shown(spot)) out.push_back(spot);
+    return out;
+}
+
+bool AutoplayView::SpotWaitsForScript(const PayToOpen* spot) const {
+    // While an entry of the current step is still guiding the player somewhere else, a player
+    // who follows the arrows leaves the step's spots alone.
+    int index = m_stage->StageLv - 1;
+    if (index < 0 || index >= static_cast<int>(m_stage->stageProgressDataList.size())) return false;
+    for (engine::Component* c : m_stage->stageProgressDataList[static_cast<size_t>(index)]) {
+        auto* entry = dynamic_cast<Tutorial*>(c);
+        if (!entry || !entry->m_success) continue;
+        if (auto* arrow = dynamic_cast<Tutorial_GuideArrow_PayToOpen*>(entry))
+            if (arrow->m_payToOpen.Get() == spot) continue;
+        return true;
+    }
+    return false;
+}
+
+PayToOpen* AutoplayView::CheapestSpot(int* cheapest) const {
+    PayToOpen* best = nullptr;
+    int low = -1;
+    for (PayToOpen* spot : ShownSpots()) {
+        if (low < 0 || spot->m_remainPrice < low) low = spot->m_remainPrice;
+        if (SpotWaitsForScript(spot)) continue;
+        if (!best || spot->m_remainPrice < best->m_remainPrice) best = spot;
+    }
+    if (cheapest) *cheapest = low;
+    return best;
+}
+
+std::vector<FishingSeat*> AutoplayView::FishingSeats() const {
+    std::vector<FishingSeat*> out;
+    for (const auto& ref : m_stage->fishingSeats)
+        if (FishingSeat* s = ref.Get(); Shown(s)) out.push_back(s);
+    return out;
+}
+
+std::vector<ChefSeat*> AutoplayView::ChefSeats() const {
+    std::vector<ChefSeat*> out;
+    for (const auto& ref : m_stage->chefSeats)
+        if (ChefSeat* s = ref.Get(); Shown(s)) out.push_back(s);
+    return out;
+}
+
+std::vector<ChairSeat*> AutoplayView::Chairs() const {
+    std::vector<ChairSeat*> out;
+    for (const auto& ref : m_stage->chairSeats)
+        if (ChairSeat* s = ref.Get(); s && s->gameObject()->activeInHierarchy()) out.push_back(s);
+    return out;
+}
+
+CounterSeat* AutoplayView::Counter() const {
+    CounterSeat* c = m_stage->GetCounterSeat();
+    return Shown(c) ? c : nullptr;
+}
+
+DishObjectStack* AutoplayView::Washer() const {
+    for (const auto& [no, spot] : m_stage->dishWasherDictionary) {
+        (void)no;
+        if (!spot || !spot->Open || !spot->Interaction()) continue;
+        if (auto* w = spot->Interaction()->gameObject()->GetComponentInChildren<DishObjectStack>()) return w;
+    }
+    return nullptr;
+}
+
+int AutoplayView::CounterBundles() const {
+    UserDataManager* user = UserDataManager::TryInstance();
+    return user && Counter() ? user->GetMoneyStack(-1) : 0;
+}
+
+int AutoplayView::FishingCapacity() const {
+    DataManager* data = DataManager::TryInstance();
+    return data ? static_cast<int>(data->GetWorkerAbility(WorkerUpgradeType::FishingStorageUp,
+                                                          FishingSeat::FishingStorageLv))
+                : 4;
+}
+
+bool AutoplayView::BossWorks(const WorkerSeat* seat) const {
+    return seat && Player() && seat->Worker.Get() == Player();
+}
+
+bool AutoplayView::BossInSeatZone(const WorkerSeat* seat) const {
+    if (!seat || !Player()) return false;
+    for (const auto& h : seat->enterHumanList)
+        if (h.Get() == Player()) return true;
+    return false;
+}
+
+bool AutoplayView::SeatFreeForBoss(const WorkerSeat* seat) const {
+    if (!seat || seat->m_fixSeat) return false;
+    HumanController* worker = seat->Worker.Get();
+    if (worker && worker != Player()) return false;
+    for (const auto& h : seat->enterHumanList)
+        if (h.Get() && h.Get() != Player()) return false;
+    return true;
+}
+
+bool AutoplayView::BossSeated() const {
+    PlayerController* p = Player();
+    if (!p) return false;
+    CharacterState s = p->CharacterState();
+    return s != CharacterState::Idle && s != CharacterState::Move;
+}
+
+int AutoplayView::CarriedFish() const {
+    PlayerController* p = Player();
+    Stack* pile = p ? p->Stack() : nullptr;
+    if (!pile) return 0;
+    return static_cast<int>(
+        std::count_if(pile->stackList.begin(), pile->stackList.end(), [](PickupObject* i) {
+            return i && static_cast<int>(i->PickupObjectType()) >= 0 &&
+                   static_cast<int>(i->PickupObjectType()) < 50;
+        }));
+}
+
+int AutoplayView::CarriedPlates() const {
+    PlayerController* p = Player();
+    Stack* pile = p ? p->Stack() : nullptr;
+    if (!pile) return 0;
+    return static_cast<int>(
+        std::count_if(pile->stackList.begin(), pile->stackList.end(),
+                      [](PickupObject* i) { return i && i->PickupObjectType() == PickupObjectType::Dish; }));
+}
+
+bool AutoplayView::CarryFull() const {
+    PlayerController* p = Player();
+    Stack* pile = p ? p->Stack() : nullptr;
+    return !pile || pile->Max();
+}
+
+engine::Vec3 AutoplayView::StandPoint(const ObjectStack* pile) {
+    if (engine::Transform* t = pile->NPCTargetTransform()) return t->position();
+    return pile->transform()->position();
+}
+
+engine::Vec3 AutoplayView::StandPoint(const WorkerSeat* seat) {
+    if (engine::Transform* t = seat->NPCTransform()) return t->position();
+    return seat->transform()->position();
+}
+
+}  // namespace sakanova

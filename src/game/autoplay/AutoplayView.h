@@ -1,0 +1,62 @@
+#pragma once
+// What the player sees of the restaurant in play, read for the self-playing boss: the shown
+// spots and their prices, the money, the piles and who works where. It only reads.
+#include <vector>
+
+#include "engine/math/MathTypes.h"
+
+namespace sakanova {
+
+class Stage;
+class PlayerController;
+class PayToOpen;
+class ObjectStack;
+class WorkerSeat;
+class FishingSeat;
+class ChefSeat;
+class CounterSeat;
+class ChairSeat;
+class DishObjectStack;
+
+class AutoplayView {
+  public:
+    explicit AutoplayView(Stage* stage);
+
+    Stage* stage() const { return m_stage; }
+    PlayerController* Player() const;
+    engine::Vec3 PlayerPosition() const;
+    int Money() const;
+
+    // Shown, unopened spots in the stage's order.
+    std::vector<PayToOpen*> ShownSpots() const;
+    // The cheapest shown spot the boss may pay now (the script's arrow points elsewhere: not
+    // yet), or nullptr; `cheapest` gets the lowest remaining price of any shown spot.
+    PayToOpen* CheapestSpot(int* cheapest) const;
+
+    std::vector<FishingSeat*> FishingSeats() const;  // open ones
+    std::vector<ChefSeat*> ChefSeats() const;        // open ones
+    std::vector<ChairSeat*> Chairs() const;          // open ones
+    CounterSeat* Counter() const;                    // the open counter, or nullptr
+    DishObjectStack* Washer() const;                 // the open washer, or nullptr
+    int CounterBundles() const;                      // bundles on the counter's pile
+    int FishingCapacity() const;
+
+    // The boss may sit here: open to him, and nobody else works it or waits for it.
+    bool SeatFreeForBoss(const WorkerSeat* seat) const;
+    bool BossWorks(const WorkerSeat* seat) const;
+    bool BossInSeatZone(const WorkerSeat* seat) const;
+    bool BossSeated() const;
+    int CarriedFish() const;
+    int CarriedPlates() const;
+    bool CarryFull() const;
+
+    // Where to stand to use a pile or a seat.
+    static engine::Vec3 StandPoint(const ObjectStack* pile);
+    static engine::Vec3 StandPoint(const WorkerSeat* seat);
+
+  private:
+    bool SpotWaitsForScript(const PayToOpen* spot) const;
+    Stage* m_stage;
+};
+
+}  // namespace sakanova
