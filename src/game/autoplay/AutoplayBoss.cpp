@@ -1,5 +1,6 @@
 #include "game/autoplay/AutoplayBoss.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Engine.h"
@@ -95,13 +96,18 @@ AutoplayGoal AutoplayBoss::Pick(const AutoplayView& view) const {
     for (ChefSeat* c : chefs)
         if (ObjectStack* pile = c->ObjectStack()) chefRoom += std::max(0, pile->RemainCount());
     std::vector<FishingSeat*> places = view.FishingSeats();
+    bool chefIdle = false;
+    for (ChefSeat* c : chefs) chefIdle = chefIdle || (c->StackCount() == 0 && !c->IsCooking());
     if (!view.CarryFull() && view.CarriedPlates() == 0 && (fish < chefRoom || chefs.empty())) {
         FishingSeat* best = nullptr;
         for (FishingSeat* f : places)
             if (f->StackCount() > 0 && (!best || f->StackCount() > best->StackCount())) best = f;
-        if (best && best->ObjectStack()) return PileGoal(K::TakeFish, best->ObjectStack());
+        // A walk for a single fish is worth it only when a chef has nothing to cut.
+        int worth = std::min({3, chefRoom - fish, view.CarryRoom()});
+        if (best && best->ObjectStack() && (best->StackCount() >= worth || chefIdle || chefs.empty()))
+            return PileGoal(K::TakeFish, best->ObjectStack());
     }
-    if (washer && !washer->Max() && !view.CarryFull() && fish == 0) {
+    if (washer && !washer->Max() && !view.CarryFull()) {
         ChairSeat* best = nullptr;
         for (ChairSeat* c : view.Chairs())
             if (c->ObjectStack() && c->ObjectStack()->StackCount() > 0 &&

@@ -29,8 +29,12 @@ struct AutoplayGoal {
     ObjectStack* pile = nullptr;
     WorkerSeat* seat = nullptr;
 
-    // Goals that may interrupt another one: money waiting to be spent or taken.
-    static bool Urgent(AutoplayGoalKind kind) { return kind <= AutoplayGoalKind::CollectMoney; }
+    // Goals that may interrupt another one: money waiting to be spent or taken, customers
+    // waiting to pay.
+    static bool Urgent(AutoplayGoalKind kind) {
+        return kind == AutoplayGoalKind::PaySpot || kind == AutoplayGoalKind::WorkCounter ||
+               kind == AutoplayGoalKind::CollectMoney;
+    }
     bool Same(const AutoplayGoal& o) const {
         return kind == o.kind && spot == o.spot && pile == o.pile && seat == o.seat;
     }

@@ -101,8 +101,11 @@ std::vector<ChairSeat*> AutoplayView::Chairs() const {
 }
 
 CounterSeat* AutoplayView::Counter() const {
-    CounterSeat* c = m_stage->GetCounterSeat();
-    return Shown(c) ? c : nullptr;
+    for (const auto& [no, seat] : m_stage->counterSeatDictionary) {
+        (void)no;
+        if (Shown(seat)) return seat;
+    }
+    return nullptr;
 }
 
 DishObjectStack* AutoplayView::Washer() const {
@@ -177,6 +180,12 @@ bool AutoplayView::CarryFull() const {
     PlayerController* p = Player();
     Stack* pile = p ? p->Stack() : nullptr;
     return !pile || pile->Max();
+}
+
+int AutoplayView::CarryRoom() const {
+    PlayerController* p = Player();
+    Stack* pile = p ? p->Stack() : nullptr;
+    return pile ? std::max(0, pile->RemainCount()) : 0;
 }
 
 engine::Vec3 AutoplayView::StandPoint(const ObjectStack* pile) {

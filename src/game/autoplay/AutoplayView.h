@@ -49,6 +49,7 @@ class AutoplayView {
     int CarriedFish() const;
     int CarriedPlates() const;
     bool CarryFull() const;
+    int CarryRoom() const;
 
     // Where to stand to use a pile or a seat.
     static engine::Vec3 StandPoint(const ObjectStack* pile);
