@@ -1,11 +1,14 @@
 #pragma once
 // A hire or upgrade bought at a staff spot: the kind of staff, and either the hire (with the
 // worker's number within its kind) or the upgrade kind with the level it grants.
+#include "engine/scene/ObjectRef.h"
 #include "game/characters/CharacterType.h"
 #include "game/data/WorkerUpgradeType.h"
 #include "game/progress/Interaction.h"
 
 namespace sakanova {
+
+class HireWorkerController;
 
 class HireInteraction : public Interaction {
     SAKANOVA_COMPONENT(HireInteraction)
@@ -13,10 +16,13 @@ class HireInteraction : public Interaction {
     CharacterType m_npcType = CharacterType::Normal;
     sakanova::WorkerUpgradeType m_workerUpgradeType = sakanova::WorkerUpgradeType::None;
     int m_workerUpgradeLv = 0;
+    // The worker hired here, once bought.
+    engine::ObjectRef<sakanova::HireWorkerController> m_hireWorkerController;
 
     CharacterType NPCType() const { return m_npcType; }
     sakanova::WorkerUpgradeType WorkerUpgradeType() const { return m_workerUpgradeType; }
     int WorkerUpgradeLv() const { return m_workerUpgradeLv; }
+    sakanova::HireWorkerController* HireWorkerController() const;
 
     void Initialize(bool open) override;
     void OpenAnimation(bool init) override;
@@ -27,6 +33,12 @@ class HireInteraction : public Interaction {
         t.Field("m_workerUpgradeType", &HireInteraction::m_workerUpgradeType);
         t.Field("m_workerUpgradeLv", &HireInteraction::m_workerUpgradeLv);
     }
+
+  private:
+    // Hires the worker and puts it where it starts; false when no figure could be made.
+    bool Hire(bool init);
+    // The camera shows the new worker for a moment, the stick held still meanwhile.
+    void ShowNewWorker();
 };
 
 }  // namespace sakanova

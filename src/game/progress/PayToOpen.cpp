@@ -12,12 +12,14 @@
 #include "engine/physics/TriggerBody.h"
 #include "engine/physics/TriggerZone.h"
 #include "engine/scene/GameObject.h"
+#include "game/characters/BuildStageNavMesh.h"
 #include "game/characters/CameraFollow.h"
 #include "game/characters/PlayerController.h"
 #include "game/core/GameManager.h"
 #include "game/core/VariableManager.h"
 #include "game/effects/EffectManager.h"
 #include "game/progress/HireInteraction.h"
+#include "game/progress/ObjectInteraction.h"
 #include "game/save/UserDataManager.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsManager.h"
@@ -154,7 +156,12 @@ void PayToOpen::PayMoney(int money) {
         if (UIPay* panel = m_uIPay.Get()) panel->SetValue(money);
         return;
     }
-    if (sakanova::Interaction* i = m_interaction.Get()) i->OpenAnimation(false);
+    sakanova::Interaction* interaction = m_interaction.Get();
+    if (interaction) interaction->OpenAnimation(false);
+    // A bought station brings its furniture (and a bar section grows the bar): figures must walk
+    // round what now stands there. Hires and upgrades change nothing on the floor.
+    if (dynamic_cast<ObjectInteraction*>(interaction))
+        if (Stage* stage = Stage::Of(this)) BuildStageNavMesh(stage);
     OpenCheck();
     if (!m_tutorialPass)
         if (Stage* stage = Stage::Of(this)) stage->CheckStageProgress();

@@ -1,5 +1,11 @@
 #include "game/progress/SushibarInteraction_Tuna.h"
 
+#include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
+#include "game/characters/HireWorkerController.h"
+#include "game/characters/NPCGenerateManager.h"
+#include "game/stations/ChefSeat.h"
+
 namespace sakanova {
 
 SAKANOVA_REGISTER_COMPONENT(SushibarInteraction_Tuna)
@@ -14,7 +20,22 @@ void SushibarInteraction_Tuna::OpenAnimation(bool init) {
     GenerateChef();
 }
 
-// The fixed tuna chef joins with the hired staff figures.
-void SushibarInteraction_Tuna::GenerateChef() {}
+void SushibarInteraction_Tuna::GenerateChef() {
+    if (m_tunaChef.Get()) return;
+    NPCGenerateManager* generator = NPCGenerateManager::TryInstance();
+    HumanController* figure = generator ? generator->HireNPC(CharacterType::Cooking, false) : nullptr;
+    auto* chef = dynamic_cast<HireWorkerController*>(figure);
+    if (!chef) {
+        engine::Log::Write("SushibarInteraction_Tuna : no chef figure for " + gameObject()->name());
+        return;
+    }
+    m_tunaChef = chef;
+    chef->Initialize(transform());
+    sakanova::ChefSeat* seat = ChefSeat();
+    chef->SetFixSeat(seat);
+    if (!seat) return;
+    engine::Transform* point = seat->NPCTransform() ? seat->NPCTransform() : seat->transform();
+    chef->SetPosition(point->position(), point->rotation());
+}
 
 }  // namespace sakanova
