@@ -1,5 +1,6 @@
 #pragma once
-// The camera glides to a target; success once it is no longer the camera's target.
+// The camera glides to a target, the stick held still meanwhile; success on arrival, or as soon
+// as something else takes the camera. The stick comes back only with a move to the boss.
 #include "engine/scene/ObjectRef.h"
 #include "engine/scene/Transform.h"
 #include "game/tutorial/Tutorial.h"
@@ -11,13 +12,17 @@ class Tutorial_CameraMove : public Tutorial {
   public:
     engine::ObjectRef<engine::Transform> m_target;
 
-    // Until its own check lands the entry passes at once, so the script goes on.
-    void Execute() override { Success(); }
+    void Execute() override;
+    void Update() override;
 
     static void Reflect(engine::FieldTable<Tutorial_CameraMove>& t) {
         t.Inherit<Tutorial>();
         t.Field("m_target", &Tutorial_CameraMove::m_target);
     }
+
+  private:
+    void Finish();
+    bool m_running = false;
 };
 
 }  // namespace sakanova

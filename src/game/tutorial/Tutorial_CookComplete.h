@@ -1,5 +1,5 @@
 #pragma once
-// Waits until the first dish is on the bar.
+// Waits until the first dish is on the bar (the saved list of dishes on the bar holds one).
 #include "game/tutorial/Tutorial.h"
 
 namespace sakanova {
@@ -7,8 +7,8 @@ namespace sakanova {
 class Tutorial_CookComplete : public Tutorial {
     SAKANOVA_COMPONENT(Tutorial_CookComplete)
   public:
-    // Until its own check lands the entry passes at once, so the script goes on.
-    void Execute() override { Success(); }
+    void Execute() override { SetEnabled(true); }
+    void Update() override;
 
     static void Reflect(engine::FieldTable<Tutorial_CookComplete>& t) { t.Inherit<Tutorial>(); }
 };

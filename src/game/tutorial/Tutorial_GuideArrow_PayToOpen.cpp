@@ -1,5 +1,7 @@
 #include "game/tutorial/Tutorial_GuideArrow_PayToOpen.h"
 
+#include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
 #include "game/progress/PayToOpen.h"
 
 namespace sakanova {
@@ -9,6 +11,25 @@ SAKANOVA_REGISTER_COMPONENT(Tutorial_GuideArrow_PayToOpen)
 void Tutorial_GuideArrow_PayToOpen::Reflect(engine::FieldTable<Tutorial_GuideArrow_PayToOpen>& t) {
     t.Inherit<Tutorial_GuideArrow>();
     t.Field("m_payToOpen", &Tutorial_GuideArrow_PayToOpen::m_payToOpen);
+}
+
+// The on-screen arrow joins with the guide indicators of the interface; the wait is the game's.
+void Tutorial_GuideArrow_PayToOpen::Execute() {
+    engine::Transform* target = m_target.Get();
+    m_payToOpen.Reset(target ? target->gameObject()->GetComponent<PayToOpen>() : nullptr);
+    if (!m_payToOpen.Get()) {
+        engine::Log::Write("Tutorial_GuideArrow_PayToOpen : no spot to point at, the script goes on");
+        Success();
+        return;
+    }
+    SetEnabled(true);
+}
+
+void Tutorial_GuideArrow_PayToOpen::Update() {
+    PayToOpen* spot = m_payToOpen.Get();
+    if (spot && !spot->Open) return;
+    SetEnabled(false);
+    Success();
 }
 
 }  // namespace sakanova

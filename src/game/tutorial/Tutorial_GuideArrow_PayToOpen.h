@@ -1,5 +1,6 @@
 #pragma once
 // An arrow at a pay-to-open spot until it is open.
+#include "engine/scene/ObjectRef.h"
 #include "game/tutorial/Tutorial_GuideArrow.h"
 
 namespace sakanova {
@@ -11,8 +12,8 @@ class Tutorial_GuideArrow_PayToOpen : public Tutorial_GuideArrow {
   public:
     engine::ObjectRef<PayToOpen> m_payToOpen;
 
-    // Until its own check lands the entry passes at once, so the script goes on.
-    void Execute() override { Success(); }
+    void Execute() override;
+    void Update() override;
 
     static void Reflect(engine::FieldTable<Tutorial_GuideArrow_PayToOpen>& t);
 };

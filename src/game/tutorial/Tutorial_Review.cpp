@@ -1,7 +1,39 @@
 #include "game/tutorial/Tutorial_Review.h"
 
+#include "engine/log/Log.h"
+#include "game/core/Enums.h"
+#include "game/save/UserDataManager.h"
+#include "game/ui/UIManager.h"
+
 namespace sakanova {
 
 SAKANOVA_REGISTER_COMPONENT(Tutorial_Review)
+
+void Tutorial_Review::Execute() {
+    UserDataManager* user = UserDataManager::instance();
+    if (user->Review()) {
+        Success();
+        return;
+    }
+    // Written before the popup shows: a player who quits instead of answering is not asked again.
+    user->SetReview(true);
+    UIManager* ui = UIManager::instance();
+    ui->CloseAllPopup();
+    ui->OpenPopup(PopupType::Rating);
+    if (!ui->popupPresenter) {
+        // Nobody can answer it here; the script must not wait for an answer that never comes.
+        engine::Log::Write(
+            "Tutorial_Review : no front end shows popups, the rating popup is closed unanswered");
+        ui->CloseAllPopup();
+    }
+    SetEnabled(true);
+}
+
+void Tutorial_Review::Update() {
+    UIManager* ui = UIManager::TryInstance();
+    if (ui && ui->OpenedPopup() == PopupType::Rating) return;
+    SetEnabled(false);
+    Success();
+}
 
 }  // namespace sakanova

@@ -1,5 +1,5 @@
 #pragma once
-// Asks once for a rating.
+// Asks once per player for a rating, and waits until the rating popup is closed.
 #include "game/tutorial/Tutorial.h"
 
 namespace sakanova {
@@ -7,8 +7,8 @@ namespace sakanova {
 class Tutorial_Review : public Tutorial {
     SAKANOVA_COMPONENT(Tutorial_Review)
   public:
-    // Until its own check lands the entry passes at once, so the script goes on.
-    void Execute() override { Success(); }
+    void Execute() override;
+    void Update() override;
 
     static void Reflect(engine::FieldTable<Tutorial_Review>& t) { t.Inherit<Tutorial>(); }
 };

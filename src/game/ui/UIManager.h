@@ -24,6 +24,10 @@ class UIManager : public SingletonComponent<UIManager> {
     float LoadingGauge() const { return m_gauge; }
     float LoadingGaugeTarget() const { return m_gaugeTo; }
 
+    // A front end that draws popups and lets the player close them sets this. Without one (the
+    // headless game) nobody could ever close a popup that waits for the player.
+    bool popupPresenter = false;
+
     void OpenPopup(PopupType type, std::vector<int64_t> params = {});
     void CloseAllPopup();
     PopupType OpenedPopup() const { return m_popup; }
