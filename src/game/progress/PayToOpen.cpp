@@ -26,6 +26,7 @@
 #include "game/stacks/PickupObject.h"
 #include "game/stacks/PickupObjectManager.h"
 #include "game/stage/Stage.h"
+#include "game/ui/UIManager.h"
 #include "game/ui/UIPayController.h"
 #include "game/ui/UIPayInteraction.h"
 #include "game/ui/UIPayWorker.h"
@@ -267,7 +268,9 @@ void PayToOpen::PayTick() {
 
     user->SetMoney(user->Money() - amount);
     m_remainPrice -= amount;
-    // The money counter shows the new sum with the interface's next refresh.
+    // While paying the counter shows the exact sum at every tick, without counting.
+    if (UIManager* ui = UIManager::TryInstance())
+        if (UIGlobal* global = ui->uIGlobal()) global->RefreshGold(true);
 
     if (m_remainPrice > 0) {
         user->SetRemainMoney(m_no, m_remainPrice);
@@ -305,14 +308,15 @@ void PayToOpen::Fly(int amount, int remain) {
             break;
         case PayType::BodyToUi:
         case PayType::UiToUi: {
-            // The game has no money counter of its own to start from: both fly from the boss.
-            EffectManager* effects = EffectManager::TryInstance();
-            Effect* coin =
-                effects && player && panel ? effects->GenerateEffect(EffectType::UIFlyMoney) : nullptr;
-            if (!coin) break;
-            coin->Initialize({player->transform(), panel->MoneyTarget(),
-                              std::function<void(int)>([arrive](int) { arrive(); }), true,
-                              static_cast<int64_t>(amount)});
+            UIManager* ui = UIManager::TryInstance();
+            UIGlobal* global = ui ? ui->uIGlobal() : nullptr;
+            // From the boss in the restaurant, or from the money counter on the interface.
+            bool fromBody = Vars()->payType == PayType::BodyToUi;
+            engine::Transform* from = fromBody ? (player ? player->transform() : nullptr)
+                                               : (global ? global->MoneyTarget() : nullptr);
+            if (!global || !from || !panel) break;
+            global->GenerateMoneyEffect(
+                amount, from, panel->MoneyTarget(), [arrive](int) { arrive(); }, fromBody);
             return;
         }
         case PayType::BodyToRenderer: {

@@ -14,6 +14,7 @@
 #include "game/stacks/PickupObject.h"
 #include "game/stacks/PickupObjectManager.h"
 #include "game/stacks/StackFeedback.h"
+#include "game/ui/UIManager.h"
 
 namespace sakanova {
 
@@ -207,6 +208,7 @@ int MoneyObjectStack::Take(PlayerController* player) {
         }
         if (flying > n) {
             overStackList.erase(overStackList.begin(), overStackList.begin() + m);
+            RefreshMoneyDisplay();
             StackFeedback::LightTick();
             return 0;
         }
@@ -236,6 +238,7 @@ int MoneyObjectStack::Take(PlayerController* player) {
     if (taken > 0)
         if (UserDataManager* user = UserDataManager::TryInstance())
             user->RemoveMoneyToStack(taken, m_moneyObjectStackNo);
+    RefreshMoneyDisplay();
     StackFeedback::LightTick();
     return taken;
 }
@@ -253,7 +256,14 @@ void MoneyObjectStack::Update() {
     if (e.timer < 0) {
         Take(player);
         e.timer += VariableManager::instance()->MoneyPickupInterval;
+        if (StackCount() == 0 && overStackList.empty() && SavedCount() <= 0) RefreshMoneyDisplay();
     }
+}
+
+void MoneyObjectStack::RefreshMoneyDisplay() {
+    // The counter counts up to what was collected rather than jumping.
+    if (UIManager* ui = UIManager::TryInstance())
+        if (UIGlobal* global = ui->uIGlobal()) global->RefreshGold(false);
 }
 
 }  // namespace sakanova

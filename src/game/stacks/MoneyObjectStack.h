@@ -67,6 +67,7 @@ class MoneyObjectStack : public ObjectStack {
   private:
     // One take: up to k bundles glide to the boss; returns the bundles credited.
     int Take(PlayerController* player);
+    static void RefreshMoneyDisplay();
     static engine::Transform* HeadOf(PlayerController* player);
     void FlyToPlayer(PickupObject* item, engine::Transform* head);
 };

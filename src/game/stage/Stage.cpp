@@ -79,6 +79,7 @@
 #include "game/tutorial/Tutorial_Review.h"
 #include "game/tutorial/Tutorial_StackCheck.h"
 #include "game/tutorial/Tutorial_Wait.h"
+#include "game/ui/UIManager.h"
 
 namespace sakanova {
 
@@ -311,7 +312,9 @@ void Stage::Initialize() {
 
     // 12. The current step starts again from its first entry once the restaurant has settled.
     GameManager::Delay(gameObject(), 2.0f, [this] { SetStageLv(UserDataManager::instance()->StageLv()); });
-    // 13. The interaction gauge over the boss joins with the in-game interface.
+    // 13. The interaction gauge floats over the boss.
+    if (auto* player = playerController.Get())
+        UIManager::instance()->uIInteraction().Initialize(player->transform());
 }
 
 std::vector<Stage::DuplicateRegistration> Stage::RegisterPayToOpens() {

@@ -15,6 +15,7 @@
 #include "game/save/UserDataManager.h"
 #include "game/stacks/ObjectStack.h"
 #include "game/ui/Joystick.h"
+#include "game/ui/UIManager.h"
 
 namespace sakanova {
 
@@ -48,6 +49,12 @@ bool WorkerSeat::IsPlayerWorker() const {
 
 void WorkerSeat::ShowGauge(float fill) {
     m_gauge = std::clamp(fill, 0.0f, 1.0f);
+    if (UIManager* ui = UIManager::TryInstance()) ui->uIInteraction().SetGauge(m_gauge);
+}
+
+void WorkerSeat::HideGauge() {
+    m_gauge = -1;
+    if (UIManager* ui = UIManager::TryInstance()) ui->uIInteraction().SetActive(false);
 }
 
 // ---- boost ----

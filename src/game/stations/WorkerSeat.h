@@ -46,8 +46,8 @@ class WorkerSeat : public engine::Component {
     engine::ObjectRef<HumanController> m_fixWorker;
     // The marker pulses while someone is taking the seat.
     bool m_seatTweenPlaying = false;
-    // The boss's interaction gauge as this seat sets it: its fill in [0, 1], or −1 hidden.
-    // The in-game interface draws it over the boss.
+    // The boss's interaction gauge as this seat last set it: its fill in [0, 1], or −1 hidden.
+    // The seat also fills the interface's one gauge (`UIInteraction`), which is drawn over the boss.
     float m_gauge = -1;
 
     sakanova::ObjectStack* ObjectStack() const;
@@ -96,7 +96,7 @@ class WorkerSeat : public engine::Component {
     // Who takes the seat next, from the queue.
     void Refresh();
     void ShowGauge(float fill);
-    void HideGauge() { m_gauge = -1; }
+    void HideGauge();
     static float DeltaTime();
 
   private:
