@@ -16,6 +16,7 @@
 #include "game/characters/CameraFollow.h"
 #include "game/characters/PlayerController.h"
 #include "game/core/GameManager.h"
+#include "game/core/PlayStats.h"
 #include "game/core/VariableManager.h"
 #include "game/effects/EffectManager.h"
 #include "game/progress/HireInteraction.h"
@@ -241,6 +242,7 @@ void PayToOpen::HoldForVideo(float dt) {
             spot->m_playerEnter = false;
             if (sakanova::Interaction* i = spot->Interaction())
                 UserDataManager::instance()->SetOpenInteraction(i->No());
+            ++PlayStats::Current().spotsOpened;
             spot->PayMoney(0);
         });
         return;
@@ -267,6 +269,7 @@ void PayToOpen::PayTick() {
     amount = std::min(amount, std::max(user->Money(), 0));
 
     user->SetMoney(user->Money() - amount);
+    PlayStats::Current().paidIntoSpots += amount;
     m_remainPrice -= amount;
     // While paying the counter shows the exact sum at every tick, without counting.
     if (UIManager* ui = UIManager::TryInstance())
@@ -283,6 +286,7 @@ void PayToOpen::PayTick() {
         m_playerEnter = false;
         int no = m_interaction.Get() ? m_interaction.Get()->No() : m_no;
         user->SetOpenInteraction(no);
+        ++PlayStats::Current().spotsOpened;
         GameManager* gm = GameManager::TryInstance();
         int stageNo = gm ? gm->CurrentStageNo : 1;
         Mode mode = user->ABTest();
