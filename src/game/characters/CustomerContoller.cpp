@@ -12,6 +12,8 @@
 #include "game/seating/BuffetLine.h"
 #include "game/seating/ChairSeat.h"
 #include "game/seating/ChairSeat_Buffet.h"
+#include "game/seating/ChairSeat_Table.h"
+#include "game/seating/ChairSeat_TableTuna.h"
 #include "game/seating/CounterWaitingLine.h"
 #include "game/seating/VisitLine.h"
 #include "game/seating/WaitingLine.h"
@@ -93,7 +95,8 @@ void CustomerContoller::Load_SetSeat(CustomerSeat* seat, int payMoney) {
     if (auto* chair = dynamic_cast<ChairSeat*>(seat)) {
         chair->Seat();
         m_customerState = sakanova::CustomerState::Eat;
-        // Tuna tables join with the tables; they keep a restored customer to one more dish.
+        // Whatever it wanted before, a tuna table may have only the one slice left for it.
+        if (dynamic_cast<ChairSeat_TableTuna*>(chair)) m_eatFoodMinimumCount = 1;
     } else if (dynamic_cast<CounterWaitingLine*>(seat)) {
         m_customerState = sakanova::CustomerState::Pay;
     } else if (dynamic_cast<WaitingLine*>(seat)) {
@@ -162,7 +165,22 @@ void CustomerContoller::LeaveCounter() {
     LeaveRestaurant();
 }
 
+bool CustomerContoller::InBarLine() const {
+    auto barSlot = [](const CustomerSeat* seat) {
+        return dynamic_cast<const WaitingLine*>(seat) && !dynamic_cast<const CounterWaitingLine*>(seat);
+    };
+    // One already sent to a chair still remembers its slot, but has left the line.
+    const CustomerSeat* target = m_curTargetSeat.Get();
+    return m_customerState == sakanova::CustomerState::Visit &&
+           (barSlot(target) || (!target && barSlot(m_curSeat.Get())));
+}
+
 void CustomerContoller::LeaveRestaurant() {
+    // Turned away from the bar's line (it filled up before this customer got its slot): the
+    // save no longer counts it as waiting, or a restart would queue people who left.
+    if (InBarLine())
+        if (UserDataManager* user = UserDataManager::TryInstance())
+            user->SetWaitCustomerCount(user->WaitCustomerCount() - 1);
     m_curSeat.Reset(nullptr);
     m_customerState = sakanova::CustomerState::Leave;
     Stage* stage = Stage::Of(this);
@@ -191,10 +209,17 @@ bool CustomerContoller::EatFood(PickupObjectType sushiType) {
         e->transform()->SetPosition(Position());
         e->Initialize({static_cast<int64_t>(price), transform()});
     }
+    auto* chair = dynamic_cast<ChairSeat*>(m_curSeat.Get());
+    auto* tunaChair = dynamic_cast<ChairSeat_TableTuna*>(chair);
+    // A tuna table is paid slice by slice into the chair's own pile.
+    if (tunaChair && tunaChair->MoneyStack()) {
+        tunaChair->AddMoneyStack(m_payMoney);
+        m_payMoney = 0;
+    }
     --m_eatFoodMinimumCount;
+    if (tunaChair && tunaChair->TunaGone() && m_eatFoodMinimumCount > 0) m_eatFoodMinimumCount = 0;
 
     UserDataManager* user = UserDataManager::instance();
-    auto* chair = dynamic_cast<ChairSeat*>(m_curSeat.Get());
     int chairNo = chair ? chair->No() : 0;
     if (m_eatFoodMinimumCount > 0) {
         if (chair) user->AddSushibarCustomer(chairNo, m_payMoney);
@@ -373,8 +398,11 @@ void CustomerContoller::ArriveAtVisitLine(VisitLine* marker) {
 }
 
 void CustomerContoller::UpdateSeat() {
-    // Bar chairs are fed by their bar; table and buffet chairs that ask for their own dishes
-    // come with the tables.
+    // Bar chairs are fed by their bar. At a table the dish waits on the plate place in front
+    // of the chair, so a customer who sits down after it landed still eats it. Buffet chairs
+    // come with the buffet.
+    if (m_customerState != sakanova::CustomerState::Eat) return;
+    if (auto* chair = dynamic_cast<ChairSeat_Table*>(m_curSeat.Get())) chair->EatWaitingDish();
 }
 
 }  // namespace sakanova

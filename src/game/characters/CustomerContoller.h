@@ -61,6 +61,8 @@ class CustomerContoller : public HumanController {
     // Payment is done: the counter line moves up and the customer walks out.
     void LeaveCounter();
     void LeaveRestaurant();
+    // Counted by the save as waiting for the bar: standing in its line or walking to a slot.
+    bool InBarLine() const;
     // A dish has been eaten at the chair; true while the customer stays seated.
     bool EatFood(PickupObjectType sushiType);
 

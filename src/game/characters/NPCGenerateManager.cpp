@@ -135,8 +135,12 @@ void NPCGenerateManager::Update() {
 
     if (m_vipTime >= 0) {
         m_vipTime -= dt;
-        // The guest itself comes with the VIP; the timer then waits for RefreshVIPTime.
-        if (m_vipTime < 0 && OnVIPTime) OnVIPTime();
+        // The guest itself comes with the VIP; the timer then waits for RefreshVIPTime. The
+        // hook is called on a copy, so a listener may replace or clear it while it runs.
+        if (m_vipTime < 0 && OnVIPTime) {
+            std::function<void()> hook = OnVIPTime;
+            hook();
+        }
     }
 }
 

@@ -128,6 +128,33 @@ TEST_F(Generator, ACustomerWhoFinishedEatingFreesItsPlaceUnderTheCap) {
     EXPECT_EQ(gen->m_useList.size(), 3u);
 }
 
+TEST_F(Generator, TheVIPTimerRingsOnceAndWaitsUntilItIsSetAgain) {
+    UseCustomerCounts({{0, 0}});
+    gen->VIPGenerateTime = {2, 2};
+    Start();
+    f.Seconds(3);
+    EXPECT_LT(gen->m_vipTime, 0) << "run out with nobody listening";
+    EXPECT_TRUE(gen->m_useNpcList.empty()) << "and no figure made for it";
+
+    int rings = 0;
+    gen->OnVIPTime = [&] {
+        ++rings;
+        gen->OnVIPTime = nullptr;  // a listener may let go while it is told
+    };
+    gen->RefreshVIPTime();
+    f.Seconds(1.9);
+    EXPECT_EQ(rings, 0);
+    f.Seconds(0.2);
+    EXPECT_EQ(rings, 1);
+    gen->OnVIPTime = [&] { ++rings; };
+    f.Seconds(10);
+    EXPECT_EQ(rings, 1) << "one guest at a time: the timer waits to be set again";
+    gen->RefreshVIPTime();
+    f.Seconds(2.1);
+    EXPECT_EQ(rings, 2);
+    gen->OnVIPTime = nullptr;
+}
+
 TEST_F(Generator, FiguresCycleThroughThePoolsAndAreNeverDestroyed) {
     UseCustomerCounts({{3, 3}});
     Start();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/characters/CustomerContoller.h"
+#include "game/save/UserDataManager.h"
 #include "game/seating/CounterWaitingLine.h"
 #include "game/seating/CustomerTestSupport.h"
 #include "game/seating/WaitingLine.h"
@@ -87,6 +88,34 @@ TEST_F(WaitingLines, TheFirstToArriveTakesTheSlotTheOthersGoBackOrOut) {
         }
         slot->LeaveCustomer();
         if (c.sentBack) line[c.slot + 1]->m_incommingCustomerList.clear();
+    }
+}
+
+TEST_F(WaitingLines, AWalkerTurnedAwayFromTheLastSlotIsNoLongerSavedAsWaiting) {
+    struct Case {
+        const char* what;
+        size_t slot;
+        int savedAfter;
+    };
+    const Case cases[] = {{"sent on to the slot behind: still waiting", 1, 2},
+                          {"sent out from the last slot", 2, 1}};
+    UserDataManager* user = UserDataManager::instance();
+    for (const Case& c : cases) {
+        WaitingLine* slot = line[c.slot];
+        CustomerContoller* winner = Customer();
+        CustomerContoller* loser = Customer(engine::Vec3(6, 0, 0));
+        for (CustomerContoller* w : {winner, loser}) {
+            // As at the end of the visit route: registered, walking there, counted.
+            slot->RegistIncommingList(w);
+            w->SetSeatTarget(slot, slot->transform()->position());
+        }
+        user->SetWaitCustomerCount(2);
+
+        slot->SeatCustomer(winner);
+
+        EXPECT_EQ(user->WaitCustomerCount(), c.savedAfter) << c.what;
+        slot->LeaveCustomer();
+        if (c.slot + 1 < line.size()) line[c.slot + 1]->m_incommingCustomerList.clear();
     }
 }
 
