@@ -13,13 +13,12 @@
 #include "app/desktop/PngWriter.h"
 #include "app/desktop/SdlAudioService.h"
 #include "app/desktop/ShapeGallery.h"
+#include "app/desktop/WindowFit.h"
 #include "engine/log/Log.h"
 
 namespace sakanova::desktop {
 
 namespace {
-constexpr int kDefaultWidth = 1280;
-constexpr int kDefaultHeight = 720;
 constexpr double kFixedFrame = 1.0 / 60.0;
 
 void Fail(const std::string& message) {
@@ -162,9 +161,13 @@ bool DesktopApp::OpenWindow(std::string* error) {
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    // Portrait like the phone the game is laid out for, shrunk to fit a smaller screen.
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = SDL_Rect{0, 0, 0, 0};
+    const WindowSize size = WindowFit::Fit(usable.w, usable.h);
     m_window =
-        SDL_CreateWindow("Sakanova", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultWidth,
-                         kDefaultHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        SDL_CreateWindow("Sakanova", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!m_window) {
         *error = std::string("cannot open a window: ") + SDL_GetError();
         return false;
@@ -198,6 +201,12 @@ bool DesktopApp::OpenWindow(std::string* error) {
     io.LogFilename = nullptr;
     ImGui::StyleColorsDark();
     HudView::RegisterTexts(m_font);
+    // On a high-density screen the window's points hold several pixels: the glyphs are made at
+    // the pixel size so the text stays sharp.
+    int windowW = 0, windowH = 0, pixelW = 0, pixelH = 0;
+    SDL_GetWindowSize(m_window, &windowW, &windowH);
+    SDL_GL_GetDrawableSize(m_window, &pixelW, &pixelH);
+    m_font.SetPixelDensity(windowH > 0 ? std::max(1.0f, static_cast<float>(pixelH) / windowH) : 1.0f);
     m_font.Build();
     m_hud = std::make_unique<HudView>(m_font);
     m_imguiSdl = ImGui_ImplSDL2_InitForOpenGL(m_window, m_gl);
@@ -241,16 +250,27 @@ void DesktopApp::PollEvents() {
             case SDL_QUIT:
                 m_running = false;
                 break;
-            case SDL_KEYDOWN:
-                if (e.key.keysym.sym == SDLK_ESCAPE) m_running = false;
-                break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
-                    m_minimised = true;
-                    SetPaused(true);
-                } else if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
-                    m_minimised = false;
-                    SetPaused(false);
+                // Escape reaches the game as its back key (the quit question); closing the
+                // window quits at once. Leaving the window pauses like a phone sent to the
+                // background: the stage is saved, and coming back resumes.
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        m_minimised = true;
+                        SetPaused(true);
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                        m_minimised = false;
+                        SetPaused(false);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        SetPaused(true);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        if (!m_minimised) SetPaused(false);
+                        break;
+                    default:
+                        break;
                 }
                 break;
             case SDL_APP_DIDENTERBACKGROUND:
@@ -274,6 +294,11 @@ void DesktopApp::BeginInterfaceFrame() {
     }
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
+    // The interface is laid out for the phone screen and scales with the window.
+    const ImVec2 display = ImGui::GetIO().DisplaySize;
+    const float scale = WindowFit::InterfaceScale(display.x, display.y);
+    m_hud->SetScale(scale);
+    ImGui::GetIO().FontGlobalScale = scale / m_font.pixelDensity();
     ImGui::NewFrame();
 }
 

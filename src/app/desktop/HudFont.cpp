@@ -60,8 +60,8 @@ void HudFont::Build(const std::string& fontPath) {
         return io.Fonts->AddFontFromMemoryTTF(data, static_cast<int>(file.size()), size, nullptr,
                                               m_ranges.Data);
     };
-    m_body = add(kBodySize);
-    m_title = add(kTitleSize);
+    m_body = add(kBodySize * m_density);
+    m_title = add(kTitleSize * m_density);
     if (!m_body || !m_title || !io.Fonts->Build()) {
         engine::Log::Write("HudFont : " + fontPath + " is not a usable font, using the default font");
         io.Fonts->Clear();
@@ -74,9 +74,9 @@ void HudFont::Build(const std::string& fontPath) {
 void HudFont::UseDefaultFont() {
     ImGuiIO& io = ImGui::GetIO();
     ImFontConfig config;
-    config.SizePixels = kBodySize;
+    config.SizePixels = kBodySize * m_density;
     m_body = io.Fonts->AddFontDefault(&config);
-    config.SizePixels = kTitleSize;
+    config.SizePixels = kTitleSize * m_density;
     m_title = io.Fonts->AddFontDefault(&config);
     io.Fonts->Build();
 }

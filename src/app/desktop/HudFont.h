@@ -14,6 +14,9 @@ class HudFont {
   public:
     static constexpr const char* kNanumGothicPath = "/usr/share/fonts/truetype/nanum/NanumGothic.ttf";
 
+    // Screen pixels per window point; the glyphs are made this much larger (call before Build).
+    void SetPixelDensity(float density) { m_density = density; }
+    float pixelDensity() const { return m_density; }
     // Registers the characters of a UTF-8 text to be in the atlas at the next Build.
     void AddText(std::string_view utf8);
     // Builds the body and title fonts into ImGui's atlas. Without NanumGothic the ImGui default
@@ -37,6 +40,7 @@ class HudFont {
     ImFont* m_title = nullptr;
     bool m_korean = false;
     bool m_dirty = true;
+    float m_density = 1.0f;
 };
 
 }  // namespace sakanova::desktop

@@ -1,35 +1,52 @@
 #include "app/desktop/HudView.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
-
-#include "engine/Engine.h"
-#include "engine/render/WorldText.h"
-#include "engine/scene/Camera.h"
-#include "game/core/Function.h"
-#include "game/save/UserDataManager.h"
-
-#include <algorithm>
 #include <string>
 
 #include <imgui.h>
 
 #include "app/desktop/HudFont.h"
+#include "engine/Engine.h"
+#include "engine/render/UILayer.h"
+#include "engine/render/WorldText.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "game/core/Function.h"
 #include "game/core/GameManager.h"
+#include "game/effects/Effect_Money.h"
+#include "game/effects/Effect_MoneyScatter.h"
+#include "game/ui/LocalizeManager.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UIPayWorker.h"
 
 namespace sakanova::desktop {
 
 namespace {
 constexpr const char* kTitle = "Sakanova";
 constexpr const char* kLoadingCaption = "불러오는 중… Loading";
-constexpr const char* kMoneyPlaceholder = "--";
+constexpr const char* kQuitFallback = "Quit?";
+constexpr const char* kQuitButtonFallback = "Quit";
+constexpr const char* kCancelFallback = "Cancel";
+constexpr int kQuitQuestionText = 10141;
+constexpr int kQuitButtonText = 10142;
+constexpr int kCancelText = 10008;
+// Sizes on the 720 × 1280 layout; scaled with the window.
 constexpr float kTopBarHeight = 56.0f;
+constexpr float kCoinRadius = 14.0f;
+constexpr float kGaugeRadius = 18.0f;
+constexpr float kFlyingCoinRadius = 9.0f;
+constexpr float kPopSeconds = 0.15f;
+constexpr float kPi = 3.14159265f;
 
 const ImVec4 kLoadingBackground(0.05f, 0.20f, 0.33f, 1.0f);
 const ImVec4 kGaugeFill(1.0f, 0.62f, 0.22f, 1.0f);
 const ImU32 kCoinColor = IM_COL32(250, 196, 40, 255);
 const ImU32 kCoinRim = IM_COL32(196, 132, 16, 255);
+const ImU32 kRingBack = IM_COL32(20, 30, 40, 150);
+const ImU32 kRingFill = IM_COL32(255, 158, 56, 255);
+const ImU32 kHoldFill = IM_COL32(110, 220, 120, 255);
 
 constexpr ImGuiWindowFlags kPanelFlags =
     ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
@@ -42,10 +59,56 @@ void CenteredText(ImFont* font, const char* text, float y) {
     ImGui::TextUnformatted(text);
     ImGui::PopFont();
 }
+
+// A world point as ImGui sees the window (origin top-left), through the camera; false behind it.
+bool WorldToWindow(const engine::Camera& camera, const engine::Vec3& world, ImVec2* out,
+                   float* depth = nullptr) {
+    engine::Vec3 p = camera.WorldToScreenPoint(world);
+    if (p.z <= camera.nearClip) return false;
+    // The camera counts the drawable's pixels from the bottom; ImGui the window's points from the top.
+    const ImVec2 screen = ImGui::GetIO().DisplaySize;
+    float sx = screen.x / std::max(1.0f, camera.pixelSize.x),
+          sy = screen.y / std::max(1.0f, camera.pixelSize.y);
+    *out = ImVec2(p.x * sx, (camera.pixelSize.y - p.y) * sy);
+    if (depth) *depth = p.z;
+    return true;
+}
+
+// A point of the interface canvas (origin at the centre, y up) in the window.
+ImVec2 CanvasToWindow(const engine::Vec2& canvasPoint, const engine::Vec2& canvasSize) {
+    const ImVec2 screen = ImGui::GetIO().DisplaySize;
+    return ImVec2((canvasPoint.x / canvasSize.x + 0.5f) * screen.x,
+                  (0.5f - canvasPoint.y / canvasSize.y) * screen.y);
+}
+
+void Ring(ImDrawList* draw, ImVec2 centre, float radius, float fill, ImU32 colour, float thickness) {
+    draw->AddCircleFilled(centre, radius + thickness * 0.5f, kRingBack, 32);
+    fill = std::clamp(fill, 0.0f, 1.0f);
+    if (fill <= 0) return;
+    // Clockwise from twelve o'clock, like a clock hand.
+    const float start = -kPi * 0.5f;
+    draw->PathArcTo(centre, radius, start, start + fill * 2.0f * kPi, 32);
+    draw->PathStroke(colour, 0, thickness);
+}
+
+std::string Text(int id, const char* fallback) {
+    LocalizeManager* loc = LocalizeManager::TryInstance();
+    std::string text = loc ? loc->GetText(id) : std::string();
+    return text.empty() ? std::string(fallback) : text;
+}
+
+const engine::Camera* SceneCamera() {
+    auto* e = engine::Engine::Current();
+    if (!e) return nullptr;
+    for (engine::Camera* c : e->scene().FindObjectsOfType<engine::Camera>())
+        if (c->enabled()) return c;
+    return nullptr;
+}
 }  // namespace
 
 void HudView::RegisterTexts(HudFont& font) {
-    for (const char* text : {kTitle, kLoadingCaption, kMoneyPlaceholder}) font.AddText(text);
+    for (const char* text : {kTitle, kLoadingCaption, kQuitFallback, kQuitButtonFallback, kCancelFallback})
+        font.AddText(text);
 }
 
 void HudView::Draw(const StickView& stick) {
@@ -55,11 +118,13 @@ void HudView::Draw(const StickView& stick) {
         return;
     }
     DrawInGame();
+    if (ui->OpenedPopup() == PopupType::Escape) DrawEscapePopup();
     DrawStick(stick);
 }
 
 void HudView::DrawLoading(float gauge) {
     const ImVec2 screen = ImGui::GetIO().DisplaySize;
+    const float s = m_scale;
     ImGui::SetNextWindowPos(ImVec2(0, 0));
     ImGui::SetNextWindowSize(screen);
     ImGui::PushStyleColor(ImGuiCol_WindowBg, kLoadingBackground);
@@ -67,14 +132,14 @@ void HudView::DrawLoading(float gauge) {
     ImGui::Begin("##loading", nullptr, kPanelFlags);
     CenteredText(m_font.title(), kTitle, screen.y * 0.36f);
 
-    const float barWidth = std::min(screen.x * 0.6f, 640.0f);
+    const float barWidth = std::min(screen.x * 0.7f, 640.0f * s);
     ImGui::SetCursorPos(ImVec2((screen.x - barWidth) * 0.5f, screen.y * 0.62f));
     ImGui::PushStyleColor(ImGuiCol_PlotHistogram, kGaugeFill);
-    ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, 12.0f);
-    ImGui::ProgressBar(std::clamp(gauge, 0.0f, 1.0f), ImVec2(barWidth, 28.0f), "");
+    ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, 12.0f * s);
+    ImGui::ProgressBar(std::clamp(gauge, 0.0f, 1.0f), ImVec2(barWidth, 28.0f * s), "");
     ImGui::PopStyleVar();
     ImGui::PopStyleColor();
-    CenteredText(m_font.body(), kLoadingCaption, screen.y * 0.62f + 44.0f);
+    CenteredText(m_font.body(), kLoadingCaption, screen.y * 0.62f + 44.0f * s);
     ImGui::End();
     ImGui::PopStyleVar();
     ImGui::PopStyleColor();
@@ -82,56 +147,156 @@ void HudView::DrawLoading(float gauge) {
 
 void HudView::DrawInGame() {
     const ImVec2 screen = ImGui::GetIO().DisplaySize;
+    const float barHeight = kTopBarHeight * m_scale;
     ImGui::SetNextWindowPos(ImVec2(0, 0));
-    ImGui::SetNextWindowSize(ImVec2(screen.x, kTopBarHeight));
+    ImGui::SetNextWindowSize(ImVec2(screen.x, barHeight));
     ImGui::SetNextWindowBgAlpha(0.35f);
     ImGui::Begin("##topbar", nullptr, kPanelFlags);
     ImGui::PushFont(m_font.body());
-
-    // Money: the coin and the saved amount in the game's short form (1.2K, 3.4M).
-    const float midY = kTopBarHeight * 0.5f;
-    ImVec2 origin = ImGui::GetWindowPos();
-    ImDrawList* draw = ImGui::GetWindowDrawList();
-    draw->AddCircleFilled(ImVec2(origin.x + 28, origin.y + midY), 14, kCoinColor);
-    draw->AddCircle(ImVec2(origin.x + 28, origin.y + midY), 14, kCoinRim, 0, 3);
-    const float lineH = ImGui::GetTextLineHeight();
-    ImGui::SetCursorPos(ImVec2(52, midY - lineH * 0.5f));
-    auto* user = UserDataManager::TryInstance();
-    std::string money = user ? Function::GetMoneyString(user->Money()) : kMoneyPlaceholder;
-    ImGui::TextUnformatted(money.c_str());
-
     auto* gm = GameManager::TryInstance();
     std::string stage = "Stage " + std::to_string(gm ? gm->CurrentStageNo : 1);
+    const float lineH = ImGui::GetTextLineHeight();
     float w = ImGui::CalcTextSize(stage.c_str()).x;
-    ImGui::SetCursorPos(ImVec2(screen.x - w - 20, midY - lineH * 0.5f));
+    ImGui::SetCursorPos(ImVec2(screen.x - w - 20 * m_scale, barHeight * 0.5f - lineH * 0.5f));
     ImGui::TextUnformatted(stage.c_str());
     ImGui::PopFont();
     ImGui::End();
-    DrawWorldTexts();
+
+    DrawMoney();
+    if (const engine::Camera* camera = SceneCamera()) {
+        DrawWorldTexts(*camera);
+        DrawGauges(*camera);
+    }
+    DrawFlyingCoins();
 }
 
-void HudView::DrawWorldTexts() {
+void HudView::DrawMoney() {
+    auto* ui = UIManager::TryInstance();
+    UIGlobal* global = ui && ui->UIGlobalShown() ? ui->uIGlobal() : nullptr;
+    engine::Transform* target = global ? global->MoneyTarget() : nullptr;
+    if (!target) return;
+    auto* e = engine::Engine::Current();
+    engine::UILayer* layer = e ? engine::UILayer::Global(e->scene()) : nullptr;
+    if (!layer) return;
+    // The counter is drawn where the game's coins fly to, so both always agree.
+    engine::Vec2 canvasPoint =
+        layer->LocalToCanvas(layer->transform()->InverseTransformPoint(target->position()));
+    ImVec2 coin = CanvasToWindow(canvasPoint, layer->canvasSize);
+
+    if (global->PopCount() != m_lastPops) {
+        if (m_lastPops >= 0) m_popTime = 0;
+        m_lastPops = global->PopCount();
+    }
+    m_popTime += ImGui::GetIO().DeltaTime;
+    // The label swells a little and settles back on every exact refresh.
+    float pop = m_popTime < kPopSeconds ? 1.0f + 0.18f * std::sin(m_popTime / kPopSeconds * kPi) : 1.0f;
+
+    ImDrawList* draw = ImGui::GetForegroundDrawList();
+    const float r = kCoinRadius * m_scale;
+    draw->AddCircleFilled(coin, r, kCoinColor, 24);
+    draw->AddCircle(coin, r, kCoinRim, 24, 3 * m_scale);
+    std::string money = Function::GetMoneyString(global->curMoney);
+    ImFont* font = m_font.body();
+    float size = font->FontSize * ImGui::GetIO().FontGlobalScale * pop;
+    ImVec2 textSize = font->CalcTextSizeA(size, FLT_MAX, 0, money.c_str());
+    ImVec2 at(coin.x + r + 10 * m_scale, coin.y - textSize.y * 0.5f);
+    draw->AddText(font, size, ImVec2(at.x + 1.5f, at.y + 1.5f), IM_COL32(0, 0, 0, 160), money.c_str());
+    draw->AddText(font, size, at, IM_COL32(255, 255, 255, 255), money.c_str());
+}
+
+void HudView::DrawGauges(const engine::Camera& camera) {
+    auto* e = engine::Engine::Current();
+    auto* ui = UIManager::TryInstance();
+    if (!e || !ui) return;
+    ImDrawList* draw = ImGui::GetBackgroundDrawList();
+    const float r = kGaugeRadius * m_scale;
+    const UIInteraction& gauge = ui->uIInteraction();
+    if (gauge.Active())
+        if (engine::Transform* boss = gauge.Target()) {
+            ImVec2 at;
+            if (WorldToWindow(camera, boss->position() + engine::Vec3(0, UIInteraction::kHeight, 0), &at))
+                Ring(draw, at, r, gauge.Fill(), kRingFill, 6 * m_scale);
+        }
+    // A staff spot the boss cannot pay fills while he holds still on it for a free video.
+    for (const UIPayWorker* panel : e->scene().FindObjectsOfType<UIPayWorker>()) {
+        if (panel->InteractionGauge <= 0 || !panel->Visible()) continue;
+        ImVec2 at;
+        if (WorldToWindow(camera, panel->transform()->position() + engine::Vec3(0, 0.7f, 0), &at))
+            Ring(draw, at, r, panel->InteractionGauge, kHoldFill, 6 * m_scale);
+    }
+}
+
+void HudView::DrawFlyingCoins() {
     auto* e = engine::Engine::Current();
     if (!e) return;
-    const engine::Camera* camera = e->scene().FindObjectOfType<engine::Camera>();
-    if (!camera) return;
+    engine::UILayer* layer = engine::UILayer::Global(e->scene());
+    if (!layer) return;
+    ImDrawList* draw = ImGui::GetForegroundDrawList();
+    const float r = kFlyingCoinRadius * m_scale;
+    auto coinAt = [&](const engine::Transform* t) {
+        engine::Vec2 p = layer->LocalToCanvas(layer->transform()->InverseTransformPoint(t->position()));
+        ImVec2 at = CanvasToWindow(p, layer->canvasSize);
+        draw->AddCircleFilled(at, r, kCoinColor, 16);
+        draw->AddCircle(at, r, kCoinRim, 16, 2 * m_scale);
+    };
+    for (const Effect_Money* coin : e->scene().FindObjectsOfType<Effect_Money>()) coinAt(coin->transform());
+    for (const Effect_MoneyScatter* coin : e->scene().FindObjectsOfType<Effect_MoneyScatter>())
+        if (coin->curProcessTime >= 0) coinAt(coin->transform());  // a delayed coin has not burst out yet
+}
+
+void HudView::DrawEscapePopup() {
+    auto* ui = UIManager::TryInstance();
+    if (!ui) return;
+    const std::string question = Text(kQuitQuestionText, kQuitFallback);
+    const std::string quit = Text(kQuitButtonText, kQuitButtonFallback);
+    const std::string cancel = Text(kCancelText, kCancelFallback);
+    for (const std::string* t : {&question, &quit, &cancel}) m_font.AddText(*t);
+
     const ImVec2 screen = ImGui::GetIO().DisplaySize;
+    // The world dims behind the question.
+    ImGui::GetBackgroundDrawList()->AddRectFilled(ImVec2(0, 0), screen, IM_COL32(0, 0, 0, 110));
+    const float s = m_scale;
+    const ImVec2 size(std::min(screen.x * 0.8f, 520.0f * s), 220.0f * s);
+    ImGui::SetNextWindowPos(ImVec2((screen.x - size.x) * 0.5f, (screen.y - size.y) * 0.5f));
+    ImGui::SetNextWindowSize(size);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 16.0f * s);
+    ImGui::PushStyleColor(ImGuiCol_WindowBg, ImVec4(0.08f, 0.22f, 0.35f, 0.96f));
+    ImGui::Begin("##escape", nullptr,
+                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings);
+    CenteredText(m_font.body(), question.c_str(), 50.0f * s);
+    ImGui::PushFont(m_font.body());
+    const ImVec2 button(size.x * 0.36f, 56.0f * s);
+    const float y = size.y - button.y - 28.0f * s;
+    ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, 12.0f * s);
+    ImGui::SetCursorPos(ImVec2(size.x * 0.5f - button.x - 10 * s, y));
+    ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0.85f, 0.30f, 0.22f, 1.0f));
+    if (ImGui::Button((quit + "##quit").c_str(), button)) ui->QuitGame();
+    ImGui::PopStyleColor();
+    ImGui::SetCursorPos(ImVec2(size.x * 0.5f + 10 * s, y));
+    if (ImGui::Button((cancel + "##cancel").c_str(), button)) ui->CloseAllPopup();
+    ImGui::PopStyleVar();
+    ImGui::PopFont();
+    ImGui::End();
+    ImGui::PopStyleColor();
+    ImGui::PopStyleVar();
+}
+
+void HudView::DrawWorldTexts(const engine::Camera& camera) {
+    auto* e = engine::Engine::Current();
+    if (!e) return;
     ImDrawList* draw = ImGui::GetBackgroundDrawList();
     ImFont* font = m_font.body();
+    const ImVec2 screen = ImGui::GetIO().DisplaySize;
     for (const engine::WorldText* t : e->scene().FindObjectsOfType<engine::WorldText>()) {
         if (!t->visible || !t->enabled() || t->text.empty()) continue;
-        engine::Vec3 world = t->transform()->position() + t->CurrentOffset();
-        engine::Vec3 p = camera->WorldToScreenPoint(world);
-        if (p.z <= camera->nearClip) continue;  // behind the camera
-        // Pixels per world unit at this depth, from the vertical field of view.
-        float pxPerUnit =
-            camera->pixelSize.y / (2.0f * p.z * std::tan(camera->fieldOfView * 0.5f * engine::kDeg2Rad));
-        float size = std::clamp(t->fontSize * pxPerUnit, 10.0f, 64.0f);
-        // The camera's pixels may differ from ImGui's logical size on high-density screens.
-        float sx = screen.x / std::max(1.0f, camera->pixelSize.x),
-              sy = screen.y / std::max(1.0f, camera->pixelSize.y);
+        ImVec2 at;
+        float depth = 0;
+        if (!WorldToWindow(camera, t->transform()->position() + t->CurrentOffset(), &at, &depth)) continue;
+        // Points per world unit at this depth, from the vertical field of view.
+        float perUnit = screen.y / (2.0f * depth * std::tan(camera.fieldOfView * 0.5f * engine::kDeg2Rad));
+        float size = std::clamp(t->fontSize * perUnit, 10.0f * m_scale, 64.0f * m_scale);
         ImVec2 textSize = font->CalcTextSizeA(size, FLT_MAX, 0, t->text.c_str());
-        ImVec2 at(p.x * sx - textSize.x * 0.5f, (camera->pixelSize.y - p.y) * sy - textSize.y * 0.5f);
+        at = ImVec2(at.x - textSize.x * 0.5f, at.y - textSize.y * 0.5f);
         float alpha = std::clamp(t->CurrentAlpha() * t->color.a, 0.0f, 1.0f);
         ImU32 shadow = IM_COL32(0, 0, 0, static_cast<int>(160 * alpha));
         ImU32 colour = ImGui::ColorConvertFloat4ToU32(ImVec4(t->color.r, t->color.g, t->color.b, alpha));

@@ -1,7 +1,16 @@
 #pragma once
 // The interface drawn over the world with ImGui: the loading screen while the game or a
-// stage loads, the top bar in play, and the floating movement stick while it is held.
+// stage loads; in play the top bar with the money counter, the boss's interaction gauge, the
+// hold gauges of staff pay panels, coins flying on the interface, world texts, the quit
+// question, and the floating movement stick while it is held. Everything is read from the
+// game's interface model; the only things sent back are the quit question's two buttons.
 #include "engine/math/MathTypes.h"
+
+struct ImVec2;
+
+namespace sakanova::engine {
+class Camera;
+}
 
 namespace sakanova::desktop {
 
@@ -17,10 +26,13 @@ struct StickView {
 
 class HudView {
   public:
-    explicit HudView(const HudFont& font) : m_font(font) {}
+    explicit HudView(HudFont& font) : m_font(font) {}
 
     // Puts the characters of every fixed text this view shows into the font atlas.
     static void RegisterTexts(HudFont& font);
+
+    // The interface's size against the phone layout it was made for (1 at 720 × 1280).
+    void SetScale(float scale) { m_scale = scale; }
 
     // Builds this frame's interface from the game's interface model; between ImGui::NewFrame
     // and ImGui::Render.
@@ -29,11 +41,20 @@ class HudView {
   private:
     void DrawLoading(float gauge);
     void DrawInGame();
+    void DrawMoney();
+    // The boss's gauge and the staff panels' hold gauges: rings over what they follow.
+    void DrawGauges(const engine::Camera& camera);
+    // Coins on the interface layer, flying to the money counter or from it to a pay spot.
+    void DrawFlyingCoins();
+    void DrawEscapePopup();
     void DrawStick(const StickView& stick);
     // Prices over spots and money over customers: every shown world text, through the scene's camera.
-    void DrawWorldTexts();
+    void DrawWorldTexts(const engine::Camera& camera);
 
-    const HudFont& m_font;
+    HudFont& m_font;
+    float m_scale = 1.0f;
+    int m_lastPops = -1;
+    float m_popTime = 1.0f;  // seconds since the money label last popped
 };
 
 }  // namespace sakanova::desktop

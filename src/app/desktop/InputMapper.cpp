@@ -85,6 +85,10 @@ void InputMapper::HandleEvent(const SDL_Event& e, SDL_Window* window) {
         case SDL_KEYDOWN:
             if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat) m_backPending = true;
             break;
+        case SDL_CONTROLLERBUTTONDOWN:
+            // The pad's Back button is the phone's back key, like Escape.
+            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_BACK) m_backPending = true;
+            break;
         case SDL_CONTROLLERDEVICEADDED:
             if (!m_controller) OpenController(e.cdevice.which);
             break;

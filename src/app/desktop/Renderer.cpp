@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -11,6 +12,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "game/stacks/PickupObject.h"
 
 namespace sakanova::desktop {
 
@@ -20,6 +22,9 @@ using engine::Vec4;
 
 namespace {
 
+// The name of a figure's shadow disc in the body template.
+constexpr const char* kShadowName = "Shadow";
+
 const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -28,25 +33,36 @@ uniform mat4 uViewProj;
 uniform mat3 uNormalMatrix;
 out vec3 vNormal;
 out vec3 vWorld;
+out vec3 vLocal;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
+    vLocal = aPosition;
     vNormal = uNormalMatrix * aNormal;
     gl_Position = uViewProj * world;
 }
 )";
 
 // Faces are lit from whichever side the camera sees, so flat signs and floors need no
-// back faces of their own.
+// back faces of their own. A soft shadow is an unlit disc that fades out from its middle.
 const char* kFragmentShader = R"(#version 330 core
 in vec3 vNormal;
 in vec3 vWorld;
+in vec3 vLocal;
 uniform vec4 uColor;
 uniform vec3 uLightDir;
 uniform vec3 uEye;
 uniform float uAmbient;
+uniform int uSoft;
 out vec4 fragColor;
 void main() {
+    if (uSoft == 1) {
+        float r = length(vLocal.xy);
+        float a = uColor.a * (1.0 - smoothstep(0.12, 0.5, r));
+        if (a <= 0.002) discard;
+        fragColor = vec4(uColor.rgb, a);
+        return;
+    }
     vec3 n = normalize(vNormal);
     if (dot(n, uEye - vWorld) < 0.0) n = -n;
     float diffuse = max(dot(n, uLightDir), 0.0);
@@ -57,6 +73,15 @@ void main() {
 const Vec4 kSkyColor(0.42f, 0.70f, 0.86f, 1.0f);
 const Vec3 kTowardsSun = glm::normalize(Vec3(-0.35f, 1.0f, -0.55f));
 constexpr float kAmbient = 0.45f;
+
+// Soft shadows: a figure's is as dark as its body's shadow disc says; an item's fades and
+// shrinks the higher it is above the floor (carried piles, dishes on a counter).
+constexpr float kShadowLift = 0.015f;  // over the floor, clear of it in the depth buffer
+constexpr float kFigureShadowScale = 1.25f;
+constexpr float kItemShadowDiameter = 0.7f;
+constexpr float kItemShadowAlpha = 0.28f;
+constexpr float kItemShadowFadeHeight = 3.5f;
+constexpr float kItemShadowCell = 0.4f;
 
 // Without a camera in the scene: look down at the middle of the restaurant from behind.
 constexpr float kOverviewPitchDegrees = 50.0f;
@@ -114,6 +139,7 @@ bool Renderer::Init(std::string* error) {
     m_uLight = glGetUniformLocation(m_program, "uLightDir");
     m_uEye = glGetUniformLocation(m_program, "uEye");
     m_uAmbient = glGetUniformLocation(m_program, "uAmbient");
+    m_uSoft = glGetUniformLocation(m_program, "uSoft");
 
     m_box = Upload(ShapeMesh::Box());
     m_cylinder = Upload(ShapeMesh::Cylinder(24));
@@ -223,10 +249,16 @@ void Renderer::Draw(engine::Scene& scene, int width, int height) {
     const auto listStart = std::chrono::steady_clock::now();
     m_opaque.clear();
     m_transparent.clear();
+    m_shadows.clear();
     for (engine::ShapeRenderer* s : scene.FindObjectsOfType<engine::ShapeRenderer>()) {
         if (!s->enabled() || !s->visible || s->color.a <= 0) continue;
+        if (s->gameObject()->name() == kShadowName) {
+            AddFigureShadow(*s);
+            continue;
+        }
         Collect(*s, eye, s->color.a < 1 ? m_transparent : m_opaque);
     }
+    AddItemShadows(scene);
     // See-through shapes go last, farthest first, so what lies behind them is already drawn.
     std::stable_sort(m_transparent.begin(), m_transparent.end(),
                      [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth; });
@@ -242,18 +274,56 @@ void Renderer::Draw(engine::Scene& scene, int width, int height) {
     glUniform3fv(m_uEye, 1, glm::value_ptr(eye));
     glUniform1f(m_uAmbient, kAmbient);
 
+    glUniform1i(m_uSoft, 0);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     DrawItems(m_opaque);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
+    // Shadows lie on the floor under everything see-through.
+    glUniform1i(m_uSoft, 1);
+    DrawItems(m_shadows);
+    glUniform1i(m_uSoft, 0);
     DrawItems(m_transparent);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
     glBindVertexArray(0);
     glUseProgram(0);
+}
+
+void Renderer::AddFigureShadow(const engine::ShapeRenderer& disc) {
+    // The body's shadow disc marks where and how dark; it is drawn soft instead of as a coin.
+    const Mat4& world = disc.transform()->localToWorldMatrix();
+    Vec3 centre = Vec3(world * Vec4(disc.offset, 1));
+    float diameter =
+        std::max(disc.size.x * glm::length(Vec3(world[0])), disc.size.z * glm::length(Vec3(world[2])));
+    AddShadow(centre + Vec3(0, kShadowLift, 0), diameter * kFigureShadowScale, disc.color);
+}
+
+void Renderer::AddItemShadows(engine::Scene& scene) {
+    // A pile casts one shadow, not one per item stacked in it: one per small patch of floor.
+    m_shadowCells.clear();
+    for (const PickupObject* item : scene.FindObjectsOfType<PickupObject>()) {
+        Vec3 p = item->transform()->position();
+        int64_t cx = static_cast<int64_t>(std::floor(p.x / kItemShadowCell));
+        int64_t cz = static_cast<int64_t>(std::floor(p.z / kItemShadowCell));
+        if (!m_shadowCells.insert((cx << 32) ^ (cz & 0xffffffff)).second) continue;
+        float height = std::max(0.0f, p.y);
+        float fade = 1.0f - std::min(1.0f, height / kItemShadowFadeHeight);
+        if (fade <= 0.05f) continue;
+        AddShadow(Vec3(p.x, kShadowLift, p.z), kItemShadowDiameter * (0.6f + 0.4f * fade),
+                  Vec4(0, 0, 0, kItemShadowAlpha * fade));
+    }
+}
+
+void Renderer::AddShadow(const Vec3& centre, float diameter, const Vec4& color) {
+    // The unit quad stands in the xy plane; laid flat it covers the floor around `centre`.
+    Mat4 model = glm::translate(Mat4(1), centre);
+    model = glm::rotate(model, glm::radians(90.0f), Vec3(1, 0, 0));
+    model = glm::scale(model, Vec3(diameter, diameter, 1));
+    m_shadows.push_back({&m_quad, model, color, 0});
 }
 
 void Renderer::DrawItems(const std::vector<DrawItem>& items) {

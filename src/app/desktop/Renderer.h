@@ -1,8 +1,10 @@
 #pragma once
 // Draws every visible shape of the scene with one lit-colour shader: a directional sun plus
-// ambient light over a sea-blue sky. Owns all GL objects of the world view.
+// ambient light over a sea-blue sky, and soft round shadows under figures and items. Owns all
+// GL objects of the world view.
 #include <cstdint>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include <epoxy/gl.h>
@@ -54,12 +56,17 @@ class Renderer {
     void Collect(const engine::ShapeRenderer& shape, const engine::Vec3& eye,
                  std::vector<DrawItem>& out) const;
     void DrawItems(const std::vector<DrawItem>& items);
+    void AddFigureShadow(const engine::ShapeRenderer& disc);
+    // A soft disc on the floor under every item in play, on a pile, a station or a carrier.
+    void AddItemShadows(engine::Scene& scene);
+    void AddShadow(const engine::Vec3& centre, float diameter, const engine::Vec4& color);
 
     GLuint m_program = 0;
     GLint m_uModel = -1, m_uViewProj = -1, m_uNormal = -1, m_uColor = -1, m_uLight = -1, m_uEye = -1,
-          m_uAmbient = -1;
+          m_uAmbient = -1, m_uSoft = -1;
     Mesh m_box, m_cylinder, m_sphere, m_cone, m_quad;
-    std::vector<DrawItem> m_opaque, m_transparent;
+    std::vector<DrawItem> m_opaque, m_transparent, m_shadows;
+    std::unordered_set<int64_t> m_shadowCells;
     int m_drawCount = 0;
     double m_listSeconds = 0;
 };

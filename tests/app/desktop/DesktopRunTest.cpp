@@ -109,8 +109,11 @@ TEST_P(DesktopScreenshot, PictureHasTheWindowSizeAndShowsSomething) {
     std::string why;
     auto img = ReadPngFile(png, &why);
     ASSERT_TRUE(img) << why << "\n" << output;
-    EXPECT_EQ(img->width, 1280);
-    EXPECT_EQ(img->height, 720);
+    // Portrait like the phone layout, shrunk to fit the 720 pixels of the virtual screen with
+    // room for a title bar.
+    EXPECT_LT(img->height, 720);
+    EXPECT_GT(img->height, 600);
+    EXPECT_NEAR(static_cast<double>(img->width) / img->height, 720.0 / 1280.0, 0.01);
 
     std::set<uint32_t> colours;
     int red = 0, green = 0;
