@@ -1,7 +1,10 @@
 #include "game/tutorial/Tutorial_CameraMove_EnterChairNpc.h"
 
+#include "game/characters/CameraFollow.h"
+#include "game/characters/CustomerContoller.h"
 #include "game/seating/ChairSeat.h"
 #include "game/stations/Sushibar.h"
+#include "game/ui/UIManager.h"
 
 namespace sakanova {
 
@@ -10,6 +13,39 @@ SAKANOVA_REGISTER_COMPONENT(Tutorial_CameraMove_EnterChairNpc)
 void Tutorial_CameraMove_EnterChairNpc::Reflect(engine::FieldTable<Tutorial_CameraMove_EnterChairNpc>& t) {
     t.Inherit<Tutorial>();
     t.Field("m_sushibar", &Tutorial_CameraMove_EnterChairNpc::m_sushibar);
+}
+
+void Tutorial_CameraMove_EnterChairNpc::Execute() {
+    const Sushibar* bar = m_sushibar.Get();
+    m_chairSeatList = bar ? bar->ChairList : std::vector<ChairSeat*>{};
+    m_target = nullptr;
+    SetEnabled(true);
+}
+
+// Shows the first customer to sit down; the stick stays held for the moves that follow.
+void Tutorial_CameraMove_EnterChairNpc::Update() {
+    CameraFollow* camera = CameraFollow::TryInstance();
+    if (m_target.Get()) {
+        if (camera && camera->Target() == m_target.Get()) return;
+        SetEnabled(false);
+        Success();
+        return;
+    }
+    for (ChairSeat* chair : m_chairSeatList) {
+        CustomerContoller* customer = chair ? chair->Customer.Get() : nullptr;
+        if (!customer) continue;
+        m_target = customer->transform();
+        if (UIManager* ui = UIManager::TryInstance()) ui->joystick()->SetEnabled(false);
+        if (!camera) break;
+        engine::ObjectRef<Tutorial_CameraMove_EnterChairNpc> self(this);
+        camera->FollowStart(customer->transform(), true, false, [self] {
+            Tutorial_CameraMove_EnterChairNpc* entry = self.Get();
+            if (!entry || !entry->enabled()) return;
+            entry->SetEnabled(false);
+            entry->Success();
+        });
+        return;
+    }
 }
 
 }  // namespace sakanova

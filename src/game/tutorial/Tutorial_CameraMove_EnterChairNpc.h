@@ -18,8 +18,8 @@ class Tutorial_CameraMove_EnterChairNpc : public Tutorial {
     std::vector<ChairSeat*> m_chairSeatList;
     engine::ObjectRef<engine::Transform> m_target;
 
-    // Until its own check lands the entry passes at once, so the script goes on.
-    void Execute() override { Success(); }
+    void Execute() override;
+    void Update() override;
 
     static void Reflect(engine::FieldTable<Tutorial_CameraMove_EnterChairNpc>& t);
 };

@@ -7,6 +7,8 @@ namespace sakanova {
 class Tutorial_CheckPickupFish : public Tutorial_GuideArrow_Seat {
     SAKANOVA_COMPONENT(Tutorial_CheckPickupFish)
   public:
+    void Execute() override;
+
     static void Reflect(engine::FieldTable<Tutorial_CheckPickupFish>& t) {
         t.Inherit<Tutorial_GuideArrow_Seat>();
     }

@@ -7,6 +7,8 @@ namespace sakanova {
 class Tutorial_CheckPickupFish2 : public Tutorial_GuideArrow_StackPullFishing {
     SAKANOVA_COMPONENT(Tutorial_CheckPickupFish2)
   public:
+    void Execute() override;
+
     static void Reflect(engine::FieldTable<Tutorial_CheckPickupFish2>& t) {
         t.Inherit<Tutorial_GuideArrow_StackPullFishing>();
     }

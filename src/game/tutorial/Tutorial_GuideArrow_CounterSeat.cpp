@@ -1,5 +1,10 @@
 #include "game/tutorial/Tutorial_GuideArrow_CounterSeat.h"
 
+#include "engine/log/Log.h"
+#include "game/characters/HumanController.h"
+#include "game/characters/PathController.h"
+#include "game/seating/CounterWaitingLine.h"
+#include "game/stage/Stage.h"
 #include "game/stations/WorkerSeat.h"
 
 namespace sakanova {
@@ -14,6 +19,31 @@ void Tutorial_GuideArrow_CounterSeat::Reflect(engine::FieldTable<Tutorial_GuideA
 void Tutorial_GuideArrow_CounterSeat::Set(WorkerSeat* seat) {
     m_workSeat.Reset(seat);
     Tutorial_GuideArrow::Set(seat ? seat->GuideTargetTransform() : nullptr);
+}
+
+void Tutorial_GuideArrow_CounterSeat::Execute() {
+    m_enter = false;
+    if (!m_workSeat.Get()) {
+        engine::Log::Write("Tutorial_GuideArrow_CounterSeat : no till to point at, the script goes on");
+        Success();
+        return;
+    }
+    SetEnabled(true);
+}
+
+void Tutorial_GuideArrow_CounterSeat::Update() {
+    const WorkerSeat* seat = m_workSeat.Get();
+    if (!m_enter) {
+        // Nothing to show until the first customer queues to pay.
+        Stage* stage = OwnerStage();
+        PathController* path = stage ? stage->PathManager() : nullptr;
+        const CounterWaitingLine* head = path ? path->FirstCounterWaitingList() : nullptr;
+        if (seat && (!head || !head->HasCustomer())) return;
+        m_enter = true;
+    }
+    if (seat && !(seat->Worker.Get() && seat->State() == ObjectInteractionStayState::Stay)) return;
+    SetEnabled(false);
+    Success();
 }
 
 }  // namespace sakanova

@@ -13,8 +13,8 @@ class Tutorial_GuideArrow_CounterSeat : public Tutorial_GuideArrow {
     bool m_enter = false;
 
     void Set(WorkerSeat* seat);
-    // Until its own check lands the entry passes at once, so the script goes on.
-    void Execute() override { Success(); }
+    void Execute() override;
+    void Update() override;
 
     static void Reflect(engine::FieldTable<Tutorial_GuideArrow_CounterSeat>& t);
 };

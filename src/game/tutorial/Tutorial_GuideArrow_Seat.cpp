@@ -1,5 +1,7 @@
 #include "game/tutorial/Tutorial_GuideArrow_Seat.h"
 
+#include "engine/log/Log.h"
+#include "game/characters/HumanController.h"
 #include "game/stations/WorkerSeat.h"
 
 namespace sakanova {
@@ -14,6 +16,27 @@ void Tutorial_GuideArrow_Seat::Reflect(engine::FieldTable<Tutorial_GuideArrow_Se
 void Tutorial_GuideArrow_Seat::Set(WorkerSeat* seat) {
     m_workSeat.Reset(seat);
     Tutorial_GuideArrow::Set(seat ? seat->GuideTargetTransform() : nullptr);
+}
+
+bool Tutorial_GuideArrow_Seat::Worked() const {
+    const WorkerSeat* seat = m_workSeat.Get();
+    return seat && seat->Worker.Get() && seat->State() == ObjectInteractionStayState::Stay;
+}
+
+// The on-screen arrow joins with the guide indicators of the interface; the wait is the game's.
+void Tutorial_GuideArrow_Seat::Execute() {
+    if (!m_workSeat.Get()) {
+        engine::Log::Write("Tutorial_GuideArrow_Seat : no seat to point at, the script goes on");
+        Success();
+        return;
+    }
+    SetEnabled(true);
+}
+
+void Tutorial_GuideArrow_Seat::Update() {
+    if (m_workSeat.Get() && !Worked()) return;
+    SetEnabled(false);
+    Success();
 }
 
 }  // namespace sakanova

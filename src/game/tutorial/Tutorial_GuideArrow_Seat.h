@@ -13,10 +13,14 @@ class Tutorial_GuideArrow_Seat : public Tutorial_GuideArrow {
 
     // The seat, and its arrow target.
     void Set(WorkerSeat* seat);
-    // Until its own check lands the entry passes at once, so the script goes on.
-    void Execute() override { Success(); }
+    void Execute() override;
+    void Update() override;
 
     static void Reflect(engine::FieldTable<Tutorial_GuideArrow_Seat>& t);
+
+  protected:
+    // Someone sits and works there.
+    bool Worked() const;
 };
 
 }  // namespace sakanova

@@ -1,5 +1,7 @@
 #include "game/tutorial/Tutorial_GuideArrow_StackPull.h"
 
+#include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
 #include "game/stacks/Stack.h"
 
 namespace sakanova {
@@ -9,6 +11,31 @@ SAKANOVA_REGISTER_COMPONENT(Tutorial_GuideArrow_StackPull)
 void Tutorial_GuideArrow_StackPull::Reflect(engine::FieldTable<Tutorial_GuideArrow_StackPull>& t) {
     t.Inherit<Tutorial_GuideArrow>();
     t.Field("m_stack", &Tutorial_GuideArrow_StackPull::m_stack);
+}
+
+void Tutorial_GuideArrow_StackPull::Execute() {
+    engine::Transform* pile = m_target.Get();
+    m_stack.Reset(pile ? pile->gameObject()->GetComponent<Stack>() : nullptr);
+    m_shown = false;
+    if (!m_stack.Get()) {
+        engine::Log::Write("Tutorial_GuideArrow_StackPull : no pile to point at, the script goes on");
+        Success();
+        return;
+    }
+    SetEnabled(true);
+}
+
+// Shown once something lies on the pile; done when the player has emptied it.
+void Tutorial_GuideArrow_StackPull::Update() {
+    const Stack* pile = m_stack.Get();
+    int count = pile ? pile->StackCount() : 0;
+    if (pile && !m_shown) {
+        m_shown = count > 0;
+        return;
+    }
+    if (pile && count > 0) return;
+    SetEnabled(false);
+    Success();
 }
 
 }  // namespace sakanova

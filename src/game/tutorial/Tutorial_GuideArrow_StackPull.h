@@ -11,10 +11,13 @@ class Tutorial_GuideArrow_StackPull : public Tutorial_GuideArrow {
   public:
     engine::ObjectRef<Stack> m_stack;
 
-    // Until its own check lands the entry passes at once, so the script goes on.
-    void Execute() override { Success(); }
+    void Execute() override;
+    void Update() override;
 
     static void Reflect(engine::FieldTable<Tutorial_GuideArrow_StackPull>& t);
+
+  protected:
+    bool m_shown = false;  // the arrow shows (the pile has had something on it)
 };
 
 }  // namespace sakanova

@@ -1,5 +1,7 @@
 #include "game/tutorial/Tutorial_GuideArrow_StackPullFishing.h"
 
+#include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
 #include "game/stacks/Stack.h"
 
 namespace sakanova {
@@ -10,6 +12,38 @@ void Tutorial_GuideArrow_StackPullFishing::Reflect(
     engine::FieldTable<Tutorial_GuideArrow_StackPullFishing>& t) {
     t.Inherit<Tutorial_GuideArrow>();
     t.Field("m_stack", &Tutorial_GuideArrow_StackPullFishing::m_stack);
+}
+
+void Tutorial_GuideArrow_StackPullFishing::Execute() {
+    engine::Transform* pile = m_target.Get();
+    m_stack.Reset(pile ? pile->gameObject()->GetComponent<Stack>() : nullptr);
+    m_shown = false;
+    m_prevStackCount = 0;
+    if (!m_stack.Get()) {
+        engine::Log::Write("Tutorial_GuideArrow_StackPullFishing : no pile to point at, the script goes on");
+        Success();
+        return;
+    }
+    SetEnabled(true);
+}
+
+// Done as soon as the player takes one fish, even while more are still caught.
+void Tutorial_GuideArrow_StackPullFishing::Update() {
+    const Stack* pile = m_stack.Get();
+    int count = pile ? pile->StackCount() : 0;
+    if (pile && !m_shown) {
+        if (count > 0) {
+            m_shown = true;
+            m_prevStackCount = count;
+        }
+        return;
+    }
+    if (pile && count >= m_prevStackCount) {
+        m_prevStackCount = count;
+        return;
+    }
+    SetEnabled(false);
+    Success();
 }
 
 }  // namespace sakanova

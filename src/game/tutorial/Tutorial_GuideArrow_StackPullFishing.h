@@ -12,10 +12,13 @@ class Tutorial_GuideArrow_StackPullFishing : public Tutorial_GuideArrow {
     engine::ObjectRef<Stack> m_stack;
     int m_prevStackCount = 0;
 
-    // Until its own check lands the entry passes at once, so the script goes on.
-    void Execute() override { Success(); }
+    void Execute() override;
+    void Update() override;
 
     static void Reflect(engine::FieldTable<Tutorial_GuideArrow_StackPullFishing>& t);
+
+  protected:
+    bool m_shown = false;
 };
 
 }  // namespace sakanova

@@ -20,10 +20,13 @@ class Tutorial_GuideArrow_StackPullSushibar : public Tutorial {
 
     // The bar, and its transform as the target.
     void Set(Sushibar* sushibar);
-    // Until its own check lands the entry passes at once, so the script goes on.
-    void Execute() override { Success(); }
+    void Execute() override;
+    void Update() override;
 
     static void Reflect(engine::FieldTable<Tutorial_GuideArrow_StackPullSushibar>& t);
+
+  private:
+    std::vector<bool> m_shown;  // the arrow of each pile, in the chairs' order
 };
 
 }  // namespace sakanova

@@ -1,5 +1,7 @@
 #include "game/tutorial/Tutorial_GuideArrow_StackPush.h"
 
+#include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
 #include "game/stacks/Stack.h"
 
 namespace sakanova {
@@ -9,6 +11,24 @@ SAKANOVA_REGISTER_COMPONENT(Tutorial_GuideArrow_StackPush)
 void Tutorial_GuideArrow_StackPush::Reflect(engine::FieldTable<Tutorial_GuideArrow_StackPush>& t) {
     t.Inherit<Tutorial_GuideArrow>();
     t.Field("m_stack", &Tutorial_GuideArrow_StackPush::m_stack);
+}
+
+void Tutorial_GuideArrow_StackPush::Execute() {
+    engine::Transform* pile = m_target.Get();
+    m_stack.Reset(pile ? pile->gameObject()->GetComponent<Stack>() : nullptr);
+    if (!m_stack.Get()) {
+        engine::Log::Write("Tutorial_GuideArrow_StackPush : no pile to point at, the script goes on");
+        Success();
+        return;
+    }
+    SetEnabled(true);
+}
+
+void Tutorial_GuideArrow_StackPush::Update() {
+    const Stack* pile = m_stack.Get();
+    if (pile && pile->StackCount() <= 0) return;
+    SetEnabled(false);
+    Success();
 }
 
 }  // namespace sakanova

@@ -11,8 +11,8 @@ class Tutorial_GuideArrow_StackPush : public Tutorial_GuideArrow {
   public:
     engine::ObjectRef<Stack> m_stack;
 
-    // Until its own check lands the entry passes at once, so the script goes on.
-    void Execute() override { Success(); }
+    void Execute() override;
+    void Update() override;
 
     static void Reflect(engine::FieldTable<Tutorial_GuideArrow_StackPush>& t);
 };

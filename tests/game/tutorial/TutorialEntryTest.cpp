@@ -9,10 +9,17 @@
 #include "game/core/GameManager.h"
 #include "game/progress/PayToOpen.h"
 #include "game/save/UserDataManager.h"
+#include "game/stacks/ObjectStack.h"
+#include "game/stacks/PickupObject.h"
+#include "game/stacks/PickupObjectManager.h"
 #include "game/stage/Stage.h"
 #include "game/tutorial/Tutorial_CameraMove.h"
+#include "game/tutorial/Tutorial_CheckPickupFish2.h"
 #include "game/tutorial/Tutorial_CookComplete.h"
 #include "game/tutorial/Tutorial_GuideArrow_PayToOpen.h"
+#include "game/tutorial/Tutorial_GuideArrow_StackPull.h"
+#include "game/tutorial/Tutorial_GuideArrow_StackPullFishing.h"
+#include "game/tutorial/Tutorial_GuideArrow_StackPush.h"
 #include "game/ui/UIManager.h"
 #include "support/GameHarness.h"
 
@@ -108,6 +115,74 @@ TEST_F(TutorialEntry, CookCompleteWaitsForTheFirstDishOnTheBar) {
     EXPECT_EQ(done, 0);
     UserDataManager::instance()->AddFood(50);
     h.RunSeconds(1.0 / 30.0);
+    EXPECT_EQ(done, 1);
+}
+
+// A pile of fish built in code, filled and emptied by the test.
+struct TestPile {
+    explicit TestPile(engine::Scene& scene) {
+        pile = scene.CreateObject("Pile")->AddComponent<ObjectStack>();
+    }
+    void Put(int n) {
+        for (int i = 0; i < n; ++i)
+            pile->AddStack(PickupObjectManager::instance()->CreatePickupObject(PickupObjectType::Fish01),
+                           true);
+    }
+    void Take(int n) {
+        for (int i = 0; i < n; ++i)
+            if (PickupObject* item = pile->GetFish())
+                PickupObjectManager::instance()->ReturnPickupObject(item, true);
+    }
+    ObjectStack* pile = nullptr;
+};
+
+TEST_F(TutorialEntry, PileArrowsSucceedOnWhatThePlayerDoesWithThePile) {
+    enum Kind { Pull, PullFishing, Push };
+    struct Step {
+        int put, take;
+        bool done;
+    };
+    struct Case {
+        const char* what;
+        Kind kind;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"a pull arrow on an empty pile waits for an item, then for the pile to be empty",
+         Pull,
+         {{0, 0, false}, {2, 0, false}, {0, 1, false}, {0, 1, true}}},
+        {"the fishing pull is done when one fish is taken, more still lying there",
+         PullFishing,
+         {{0, 0, false}, {3, 0, false}, {1, 0, false}, {0, 1, true}}},
+        {"a push arrow is done once something lies on the pile", Push, {{0, 0, false}, {1, 0, true}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestPile pile(h.engine().scene());
+        int done = 0;
+        Tutorial_GuideArrow* entry = nullptr;
+        if (c.kind == Pull) entry = Entry<Tutorial_GuideArrow_StackPull>(&done);
+        if (c.kind == PullFishing) entry = Entry<Tutorial_GuideArrow_StackPullFishing>(&done);
+        if (c.kind == Push) entry = Entry<Tutorial_GuideArrow_StackPush>(&done);
+        entry->Set(pile.pile->transform());
+        entry->Execute();
+        for (const Step& step : c.steps) {
+            pile.Put(step.put);
+            pile.Take(step.take);
+            h.RunSeconds(0.1);
+            EXPECT_EQ(done, step.done ? 1 : 0) << "after " << step.put << " put, " << step.take << " taken";
+        }
+    }
+}
+
+TEST_F(TutorialEntry, TheSecondFishCheckIsSkippedWhenTheBossAlreadyCarriesFish) {
+    TestPile pile(h.engine().scene());
+    int done = 0;
+    auto* entry = Entry<Tutorial_CheckPickupFish2>(&done);
+    entry->Set(pile.pile->transform());
+    stage->PlayerController()->AddPickupItem(
+        PickupObjectManager::instance()->CreatePickupObject(PickupObjectType::Fish01));
+    entry->Execute();
     EXPECT_EQ(done, 1);
 }
 
