@@ -1,5 +1,8 @@
 #include "engine/nav/NavWorld.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/nav/NavAgent.h"
@@ -10,9 +13,26 @@ namespace sakanova::engine {
 
 SAKANOVA_REGISTER_COMPONENT(NavWorld)
 
+namespace {
+// The switched-on navigation worlds of every scene, in creation order. Agents and the boss's
+// mover ask for theirs often (the mover every frame); scanning the scene's components for it
+// made every frame cost more with every figure added.
+std::vector<NavWorld*>& Enabled() {
+    static std::vector<NavWorld*> worlds;
+    return worlds;
+}
+
+void Forget(NavWorld* w) {
+    std::erase(Enabled(), w);
+}
+}  // namespace
+
 NavWorld::NavWorld() : m_crowd(std::make_unique<NavCrowd>()) {}
 
-NavWorld::~NavWorld() = default;
+// A silent teardown runs no OnDisable: the list must not keep a world that is gone.
+NavWorld::~NavWorld() {
+    Forget(this);
+}
 
 void NavWorld::Reflect(FieldTable<NavWorld>& t) {
     t.Field("buildOnStart", &NavWorld::buildOnStart);
@@ -28,8 +48,8 @@ void NavWorld::Reflect(FieldTable<NavWorld>& t) {
 
 NavWorld* NavWorld::Find(const Scene* scene) {
     if (!scene) return nullptr;
-    for (NavWorld* w : scene->FindObjectsOfType<NavWorld>())
-        if (w->isActiveAndEnabled()) return w;
+    for (NavWorld* w : Enabled())
+        if (w->scene() == scene && w->isActiveAndEnabled()) return w;
     return nullptr;
 }
 
@@ -51,11 +71,18 @@ void NavWorld::SetMesh(std::unique_ptr<NavMesh> mesh) {
 }
 
 void NavWorld::OnEnable() {
+    auto& worlds = Enabled();
+    if (std::find(worlds.begin(), worlds.end(), this) == worlds.end())
+        worlds.insert(
+            std::upper_bound(worlds.begin(), worlds.end(), this,
+                             [](const NavWorld* a, const NavWorld* b) { return a->id() < b->id(); }),
+            this);
     for (NavAgent* a : scene()->FindObjectsOfType<NavAgent>())
         if (a->isActiveAndEnabled()) m_crowd->Add(a);
 }
 
 void NavWorld::OnDisable() {
+    Forget(this);
     m_crowd->RemoveAll();
 }
 

@@ -2,6 +2,7 @@
 // Base of every behaviour. The scene calls the lifecycle hooks in the engine's frame order;
 // components never call each other's hooks.
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <typeinfo>
@@ -71,7 +72,8 @@ class Component {
     bool m_started = false;
     bool m_enabledCalled = false;  // OnEnable ran without a matching OnDisable
     bool m_destroyed = false;
-    bool m_ticking = false;  // in the scene's list of components stepped each frame
+    bool m_ticking = false;     // in the scene's list of components stepped each frame
+    size_t m_orderedIndex = 0;  // its place in the scene's creation-order list
     unsigned m_hooks = kAllFrameHooks;
 };
 

@@ -22,6 +22,7 @@ void Scene::Register(Component* c) {
     c->m_id = m_nextId++;
     c->m_hooks = c->FrameHooks();
     m_components.emplace(c->m_id, c);
+    c->m_orderedIndex = m_ordered.size();
     m_ordered.push_back(c);
 }
 
@@ -157,9 +158,11 @@ void Scene::Remove(GameObject* obj) {
         BecameInactive(c.get());  // a silent teardown ran no OnDisable
         m_toStart.erase(c->m_id);
         m_components.erase(c->m_id);
-        auto it = std::find(m_ordered.begin(), m_ordered.end(), c.get());
-        if (it != m_ordered.end()) {
-            *it = nullptr;
+        // By its remembered place: searching the list for each component made tearing down a
+        // crowd cost the square of the scene's size.
+        size_t at = c->m_orderedIndex;
+        if (at < m_ordered.size() && m_ordered[at] == c.get()) {
+            m_ordered[at] = nullptr;
             m_orderedHasHoles = true;
         }
     }
@@ -240,6 +243,7 @@ void Scene::EndOfFrame() {
     }
     if (m_orderedHasHoles) {
         m_ordered.erase(std::remove(m_ordered.begin(), m_ordered.end(), nullptr), m_ordered.end());
+        for (size_t i = 0; i < m_ordered.size(); ++i) m_ordered[i]->m_orderedIndex = i;
         m_orderedHasHoles = false;
     }
 }
