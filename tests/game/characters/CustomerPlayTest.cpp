@@ -1,18 +1,32 @@
-// Customers in the first restaurant: they arrive, queue, sit, eat, pay at the counter and
-// leave, the save's lists always matching who stands where; and a restart puts the saved
-// waiting, seated and paying customers back.
+// Customers in the first restaurant: they arrive, queue, sit, eat what the boss cooks onto
+// the belt, pay him at the till and leave, the save's lists matching who stands where at
+// every second; and a restart puts the saved waiting, seated and paying customers back.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavWorld.h"
+
+#include "engine/render/WorldText.h"
+#include "game/characters/CharacterMeshRenderer.h"
 #include "game/characters/CustomerContoller.h"
 #include "game/characters/NPCGenerateManager.h"
 #include "game/characters/PathController.h"
+#include "game/characters/PlayerController.h"
 #include "game/core/GameManager.h"
-#include "game/progress/SushibarInteraction.h"
+#include "game/effects/Effect_GainMoney.h"
 #include "game/save/UserDataManager.h"
 #include "game/seating/ChairSeat.h"
 #include "game/seating/CounterWaitingLine.h"
+#include "game/seating/VisitLine.h"
 #include "game/seating/WaitingLine.h"
+#include "game/stacks/MoneyObjectStack.h"
+#include "game/stacks/ObjectStack.h"
+#include "game/stacks/PickupObjectManager.h"
 #include "game/stage/Stage.h"
+#include "game/stations/ChefSeat.h"
 #include "game/stations/CounterSeat.h"
 #include "support/GameHarness.h"
 
@@ -23,90 +37,209 @@ Stage* Current() {
     return GameManager::instance()->CurrentStage;
 }
 
-ChairSeat* SeatedChair(Stage* stage) {
-    for (const auto& ref : stage->chairSeats)
-        if (ChairSeat* c = ref.Get(); c && c->Sit && c->Customer.Get() && !c->Eat) return c;
-    return nullptr;
+bool IsBarLine(const CustomerSeat* seat) {
+    return dynamic_cast<const WaitingLine*>(seat) && !dynamic_cast<const CounterWaitingLine*>(seat);
 }
 
-// The save's lists against the customers standing in the game.
-void ExpectSaveMatchesTheRestaurant(Stage* stage, const char* when) {
+// The save's lists against the customers standing in the game: the bar's waiting line
+// counts everyone standing in it or walking to it, the counter's list holds the bill of
+// everyone on the way to pay, and every taken chair is saved with its customer's bill.
+void ExpectSaveMatchesTheRestaurant(Stage* stage, const std::string& when) {
     UserDataManager* user = UserDataManager::instance();
     NPCGenerateManager* gen = NPCGenerateManager::instance();
-    int inLine = 0, paying = 0;
+    int inLine = 0;
+    std::multiset<int> paying;
     for (const auto& ref : gen->m_useList) {
         CustomerContoller* c = ref.Get();
-        if (!c) continue;
-        bool lineBound =
-            dynamic_cast<WaitingLine*>(c->CurSeat()) || dynamic_cast<WaitingLine*>(c->CurTargetSet());
-        if (c->CustomerState() == CustomerState::Visit && lineBound &&
-            !dynamic_cast<ChairSeat*>(c->CurTargetSet()))
+        if (!c || !c->gameObject()->activeSelf()) continue;
+        // One sent to a chair still remembers its slot until it sits down; it is out of the line.
+        CustomerSeat* target = c->CurTargetSet();
+        if (c->CustomerState() == CustomerState::Visit &&
+            (IsBarLine(target) || (!target && IsBarLine(c->CurSeat()))))
             ++inLine;
-        if (c->CustomerState() == CustomerState::Pay) ++paying;
+        if (c->CustomerState() == CustomerState::Pay) paying.insert(c->PayMoney());
     }
     EXPECT_EQ(user->WaitCustomerCount(), inLine) << when;
-    EXPECT_EQ(static_cast<int>(user->GetWaitCounterCustomerList().size()), paying) << when;
+    const std::vector<int>& bills = user->GetWaitCounterCustomerList();
+    EXPECT_EQ(std::multiset<int>(bills.begin(), bills.end()), paying) << when;
     const std::vector<int>& seated = user->GetSushibarCustomerList();
     for (const auto& ref : stage->chairSeats) {
         ChairSeat* chair = ref.Get();
         if (!chair || chair->No() < 1) continue;
-        bool saved = static_cast<size_t>(chair->No()) <= seated.size() &&
-                     seated[static_cast<size_t>(chair->No() - 1)] >= 0;
-        EXPECT_EQ(saved, chair->HasCustomer()) << when << ": chair " << chair->No();
+        size_t i = static_cast<size_t>(chair->No() - 1);
+        int saved = i < seated.size() ? seated[i] : -1;
+        CustomerContoller* guest = chair->Customer.Get();
+        EXPECT_EQ(saved >= 0, guest != nullptr) << when << ": chair " << chair->No();
+        if (guest && saved >= 0) {
+            EXPECT_EQ(saved, guest->PayMoney()) << when << ": chair " << chair->No();
+        }
     }
 }
 
-// The boss has paid for the first bar section: its chairs are there and the bar is open.
-void OpenFirstBar(Stage* stage) {
-    SushibarInteraction* first = nullptr;
-    for (const auto& ref : stage->interactionList)
-        if (auto* i = dynamic_cast<SushibarInteraction*>(ref.Get()); i && !first) first = i;
-    ASSERT_NE(first, nullptr);
-    first->Initialize(true);
-    stage->RefreshSushibarLv();
-    stage->OpenSushibar();
-    ASSERT_GT(stage->GetChairCount(), 0) << "the first section brings chairs";
+// Pushes the stick along the walkable path to `to` each frame; stands still once there.
+// True while the boss is still on his way.
+bool SteerBoss(test::GameHarness& h, Stage* stage, const engine::Vec3& to) {
+    engine::JoystickState& stick = h.engine().input().joystick;
+    engine::Vec3 at = stage->PlayerController()->transform()->position();
+    engine::Vec3 next = to;
+    if (auto* world = stage->GetComponent<engine::NavWorld>(); world && world->mesh()) {
+        engine::NavPath path = world->mesh()->FindPath(at, to);
+        for (const engine::Vec3& corner : path.corners) {
+            engine::Vec2 d(corner.x - at.x, corner.z - at.z);
+            if (glm::length(d) > 0.15f) {
+                next = corner;
+                break;
+            }
+        }
+    }
+    engine::Vec2 d(next.x - at.x, next.z - at.z);
+    float far = glm::length(engine::Vec2(to.x - at.x, to.z - at.z));
+    stick.held = far > 0.15f;
+    stick.direction = stick.held ? d / glm::length(d) : engine::Vec2(0, 0);
+    return stick.held;
 }
 
-TEST(CustomerPlay, CustomersArriveSitEatPayAtTheCounterAndLeave) {
-    test::GameHarness h;
+void ReleaseStick(test::GameHarness& h) {
+    h.engine().input().joystick.held = false;
+    h.engine().input().joystick.direction = {0, 0};
+}
+
+// The first restaurant as a save leaves it after three steps: the first fishing place, the
+// first bar section and the counter bought, the bar open. The restaurant is built again
+// from it, as on a restart.
+Stage* FirstBarOpenFromTheSave(test::GameHarness& h) {
     h.Start();
-    ASSERT_TRUE(h.RunUntilInGame());
-    Stage* stage = Current();
+    if (!h.RunUntilInGame()) return nullptr;
+    UserDataManager* user = UserDataManager::instance();
+    for (int no : {1, 11, 21}) user->SetOpenInteraction(no);
+    user->SetStageLv(4);
+    GameManager::instance()->LoadStage(false);
+    Stage* stage = nullptr;
+    h.RunUntil(
+        [&] {
+            stage = Current();
+            return stage && stage->SushibarOpen;
+        },
+        5, "the first bar open again");
+    return stage;
+}
+
+TEST(CustomerPlay, CustomersEatWhatTheChefPutsOnTheBeltPayTheBossAtTheTillAndLeave) {
+    test::GameHarness h;
+    Stage* stage = FirstBarOpenFromTheSave(h);
     ASSERT_NE(stage, nullptr);
-    OpenFirstBar(stage);
-    ASSERT_TRUE(
-        h.RunUntil([&] { return SeatedChair(stage) != nullptr; }, 120, "a customer seated at the bar"));
-    ExpectSaveMatchesTheRestaurant(stage, "someone seated");
-
-    // The bar serves the seated customer dish after dish until it has had its fill.
-    ChairSeat* chair = SeatedChair(stage);
-    CustomerContoller* guest = chair->Customer.Get();
-    int dishes = 0;
-    while (chair->Customer.Get() == guest && dishes < 20) {
-        chair->Eat = true;  // as the bar's hand-over does
-        chair->Eating(PickupObjectType::Sushi01, {});
-        EXPECT_TRUE(guest->GetAnimatorBool("Eat")) << "the customer eats";
-        ASSERT_TRUE(h.RunUntil([&] { return !chair->Eat; }, 10, "the dish eaten"));
-        ++dishes;
-    }
-    ASSERT_EQ(guest->CustomerState(), CustomerState::Pay) << "after " << dishes << " dishes";
-    EXPECT_GT(guest->PayMoney(), 0);
-    ExpectSaveMatchesTheRestaurant(stage, "one paying");
-
+    ASSERT_EQ(stage->GetChairCount(), 4) << "the first section's chairs";
+    PlayerController* boss = stage->PlayerController();
+    ChefSeat* chef = stage->chefSeats[0].Get();
+    CounterSeat* till = stage->GetCounterSeat(1);
+    ASSERT_TRUE(chef && till && till->MoneyStack());
+    ASSERT_TRUE(chef->gameObject()->activeInHierarchy());
     PathController* path = stage->PathManager();
-    CounterWaitingLine* till = path->FirstCounterWaitingList();
-    ASSERT_NE(till, nullptr);
-    ASSERT_TRUE(h.RunUntil([&] { return till->Customer.Get() == guest && guest->CurSeat() == till; }, 60,
-                           "the guest at the head of the counter line"));
-    ASSERT_NE(till->Counter, nullptr);
-    EXPECT_EQ(till->Counter->m_currentPayCustomer.Get(), guest) << "the till knows who pays";
-    till->Counter->CompletePay();
-    EXPECT_EQ(guest->CustomerState(), CustomerState::Leave);
-    EXPECT_TRUE(UserDataManager::instance()->GetWaitCounterCustomerList().empty());
-    ASSERT_TRUE(h.RunUntil([&] { return !guest->gameObject()->activeSelf(); }, 60,
-                           "the guest out and back in the pool"));
-    ExpectSaveMatchesTheRestaurant(stage, "after paying");
+    PickupObjectManager* items = PickupObjectManager::instance();
+    UserDataManager* user = UserDataManager::instance();
+
+    // What happened to every customer seen, and the plates the chairs keep.
+    std::set<CustomerContoller*> arrived, ate, queued, paid, gone;
+    // How they look: the clips their bodies play, their clothes, the price over an eater.
+    std::set<std::string> clips;
+    std::set<std::vector<float>> clothes;
+    std::set<std::string> pricesOverEaters;
+    bool goneAtARouteStart = true;
+    int cooked = 0, frames = 0;
+    const int kDishes = 14;
+    auto watch = [&] {
+        for (const auto& ref : NPCGenerateManager::instance()->m_useList) {
+            CustomerContoller* c = ref.Get();
+            if (!c || !c->gameObject()->activeSelf()) continue;
+            arrived.insert(c);
+            if (c->GetAnimatorBool("Eat")) ate.insert(c);
+            if (engine::Animator* body = c->Animator()) clips.insert(body->currentClipName());
+            if (auto* mesh = c->GetComponentInChildren<CharacterMeshRenderer>())
+                if (auto look = mesh->SlotColors(0))
+                    clothes.insert({look->_BaseColor.r, look->_BaseColor.g, look->_BaseColor.b});
+            if (c->CharacterState() == CharacterState::Seat)
+                for (Effect_GainMoney* price : h.engine().scene().FindObjectsOfType<Effect_GainMoney>())
+                    if (auto* text = price->GetComponentInChildren<engine::WorldText>();
+                        text && glm::length(price->transform()->position() - c->transform()->position()) < 2)
+                        pricesOverEaters.insert(text->text);
+            if (c->CustomerState() == CustomerState::Pay) queued.insert(c);
+            if (c->CustomerState() == CustomerState::Leave && queued.count(c)) paid.insert(c);
+        }
+        for (CustomerContoller* c : paid) {
+            if (c->gameObject()->activeSelf() || gone.count(c)) continue;
+            gone.insert(c);
+            bool atStart = false;
+            for (VisitLine* start : path->m_customerRouteStarts)
+                atStart |= glm::length(c->transform()->position() - start->transform()->position()) < 0.5f;
+            goneAtARouteStart &= atStart;
+        }
+        if (++frames % 60 == 0) ExpectSaveMatchesTheRestaurant(stage, std::to_string(frames / 60) + " s");
+    };
+    // The cook's pile is refilled the way carriers do it, up to kDishes raw fish in all.
+    auto feedTheChef = [&] {
+        auto* pile = chef->ObjectStack();
+        while (cooked < kDishes && pile && !pile->Max()) {
+            pile->AddStack(items->CreatePickupObject(PickupObjectType::Fish01), true);
+            ++cooked;
+        }
+    };
+    auto plates = [&] {
+        int n = 0;
+        for (const auto& ref : stage->chairSeats)
+            if (ChairSeat* c = ref.Get(); c && c->ObjectStack()) n += c->ObjectStack()->StackCount();
+        return n;
+    };
+
+    // The boss walks to the first chef seat by the stick, sits down and cooks.
+    engine::Vec3 chefSpot = chef->WorkerTransform()->position();
+    ASSERT_TRUE(h.RunUntil(
+        [&] {
+            watch();
+            feedTheChef();
+            if (chef->Worker.Get() == boss) return true;
+            if (!SteerBoss(h, stage, chefSpot)) ReleaseStick(h);
+            return false;
+        },
+        60, "the boss seated at the first chef seat"));
+    ReleaseStick(h);
+
+    // He cooks until the fish are used up and a customer is on the way to pay.
+    ASSERT_TRUE(h.RunUntil(
+        [&] {
+            watch();
+            feedTheChef();
+            return cooked == kDishes && chef->StackCount() == 0 && !chef->IsCooking() && !queued.empty();
+        },
+        180, "every fish cooked and a customer queueing to pay"));
+    EXPECT_FALSE(arrived.empty());
+    EXPECT_FALSE(ate.empty()) << "customers ate what passed on the belt";
+
+    // Then he walks to the till by the stick and takes the payments.
+    engine::Vec3 tillSpot = till->WorkerTransform()->position();
+    ASSERT_TRUE(h.RunUntil(
+        [&] {
+            watch();
+            if (till->Worker.Get() == boss) return true;
+            if (!SteerBoss(h, stage, tillSpot)) ReleaseStick(h);
+            return false;
+        },
+        60, "the boss seated at the till"));
+    ReleaseStick(h);
+    ASSERT_TRUE(h.RunUntil(
+        [&] {
+            watch();
+            return gone.size() >= 2 && till->MoneyStack()->StackCount() > 0;
+        },
+        300 - frames / 60.0, "two paying customers out through a route start and money on the pile"));
+
+    EXPECT_TRUE(clips.count("walk") && clips.count("seat") && clips.count("eat"))
+        << "customers walk, sit and eat";
+    EXPECT_GE(clothes.size(), 3u) << "customers wear different colours";
+    EXPECT_TRUE(pricesOverEaters.count("$10")) << "the mackerel's price shows over the customer who ate it";
+    EXPECT_TRUE(goneAtARouteStart) << "customers leave through a customer route start";
+    EXPECT_GT(plates(), 0) << "the eaten dishes' plates stay on the chairs";
+    EXPECT_GT(user->GetMoneyStack(-1), 0) << "the save counts the counter's bundles";
+    ExpectSaveMatchesTheRestaurant(stage, "at the end");
 }
 
 TEST(CustomerPlay, ARestartPutsSavedCustomersBackWhereTheSaveSays) {
