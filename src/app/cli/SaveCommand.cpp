@@ -26,7 +26,8 @@ using Json = nlohmann::ordered_json;
 void Usage(std::FILE* to) {
     std::fprintf(to,
                  "usage: sakanova-cli save dump [--data-dir DIR] [--key NAME]\n"
-                 "       sakanova-cli save set --key NAME --json FILE [--data-dir DIR]\n");
+                 "       sakanova-cli save set --key NAME --json FILE [--data-dir DIR]\n"
+                 "       sakanova-cli save check [--data-dir DIR]\n");
 }
 
 int Fail(const char* cmd, const std::string& message, int code) {
@@ -172,6 +173,7 @@ int RunSave(int argc, char** argv) {
     }
     if (!std::strcmp(argv[2], "dump")) return Dump(argc, argv);
     if (!std::strcmp(argv[2], "set")) return Set(argc, argv);
+    if (!std::strcmp(argv[2], "check")) return RunSaveCheck(argc, argv);
     std::fprintf(stderr, "sakanova-cli save: unknown subcommand '%s'\n", argv[2]);
     Usage(stderr);
     return 2;

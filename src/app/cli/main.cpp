@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/cli/BenchCommand.h"
 #include "app/cli/CheckContentCommand.h"
 #include "app/cli/PlayCommand.h"
 #include "app/cli/SaveCommand.h"
@@ -18,7 +19,9 @@ void Usage(std::FILE* to) {
         "  save set --key NAME --json FILE [--data-dir DIR]\n"
         "      encrypts the record in FILE and stores it under NAME (GameData, StageData<n>)\n"
         "  check-content [--content DIR]\n"
-        "      loads every template and table of the content folder and lists what does not resolve\n");
+        "      loads every template and table of the content folder and lists what does not resolve\n"
+        "  bench [--frames N] [--figures N] [--report FILE]\n"
+        "      runs the fully built first restaurant and reports the cost of a frame, start-up and saves\n");
 }
 }  // namespace
 
@@ -30,6 +33,7 @@ int main(int argc, char** argv) {
     if (!std::strcmp(argv[1], "play")) return sakanova::cli::RunPlay(argc, argv);
     if (!std::strcmp(argv[1], "check-content")) return sakanova::cli::RunCheckContent(argc, argv);
     if (!std::strcmp(argv[1], "save")) return sakanova::cli::RunSave(argc, argv);
+    if (!std::strcmp(argv[1], "bench")) return sakanova::cli::RunBench(argc, argv);
     std::fprintf(stderr, "sakanova-cli: unknown command '%s' (try sakanova-cli help)\n", argv[1]);
     return 2;
 }

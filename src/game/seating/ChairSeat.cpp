@@ -79,6 +79,7 @@ void ChairSeat::Eating(Sushibar_FoodObject* food, bool fly, float moveCurveTime)
     if (!food) return;
     Eat = true;
     PickupObjectType sushiType = food->SushiType;
+    EatingSushiType = sushiType;
     engine::Transform* eatPoint = m_foodTransform.Get();
     if (!eatPoint) eatPoint = transform();
     std::vector<PickupObject*> foods = food->SetEat(eatPoint, fly);
@@ -93,6 +94,7 @@ void ChairSeat::Eating(Sushibar_FoodObject* food, bool fly, float moveCurveTime)
 }
 
 void ChairSeat::Eating(PickupObjectType sushiType, std::vector<PickupObject*> foods) {
+    EatingSushiType = sushiType;
     m_foods.clear();
     for (PickupObject* f : foods) m_foods.emplace_back(f);
     if (CustomerContoller* customer = Customer.Get()) customer->SetAnimatorBool("Eat", true);
@@ -109,6 +111,7 @@ void ChairSeat::Eating(PickupObjectType sushiType, std::vector<PickupObject*> fo
 void ChairSeat::FinishEating(PickupObjectType sushiType,
                              const std::vector<engine::ObjectRef<PickupObject>>& foods) {
     Eat = false;
+    EatingSushiType = PickupObjectType::None;
     UserDataManager::instance()->RemoveFood(static_cast<int>(sushiType));
     ++PlayStats::Current().dishesEaten;
     CustomerContoller* customer = Customer.Get();

@@ -35,6 +35,9 @@ class ChairSeat : public CustomerSeat {
     EatAction m_eatAction;
     bool Eat = false;
     bool Sit = false;
+    // The dish being eaten here: off the bar already, still counted there by the save until
+    // it is finished.
+    PickupObjectType EatingSushiType = PickupObjectType::None;
 
     int No() const { return m_no; }
     // The plate pile is full: the chair is served nothing until it is cleared.

@@ -1,0 +1,232 @@
+#include "game/session/SaveConsistency.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <set>
+
+#include "engine/prefs/PrefsStore.h"
+#include "engine/prefs/SaveCipherKey.h"
+#include "engine/scene/GameObject.h"
+#include "game/characters/CustomerContoller.h"
+#include "game/characters/PathController.h"
+#include "game/core/GameManager.h"
+#include "game/progress/Interaction.h"
+#include "game/save/SaveCodec.h"
+#include "game/save/StageBuffetData.h"
+#include "game/save/UserDataManager.h"
+#include "game/seating/ChairSeat.h"
+#include "game/seating/CounterWaitingLine.h"
+#include "game/seating/WaitingLine.h"
+#include "game/stacks/CookObjectStack.h"
+#include "game/stacks/MoneyObjectStack.h"
+#include "game/stacks/PickupObject.h"
+#include "game/stage/Stage.h"
+#include "game/stations/FishingSeat.h"
+#include "game/stations/Sushibar_FoodObject.h"
+
+namespace sakanova {
+
+namespace {
+
+using Differences = std::vector<std::string>;
+
+// Entry `no` of a numbered list (1-based); `fill` where the list does not reach.
+int Numbered(const std::vector<int>& list, int no, int fill) {
+    return no >= 1 && no <= static_cast<int>(list.size()) ? list[static_cast<size_t>(no - 1)] : fill;
+}
+
+std::string Counts(const std::map<int, int>& byType) {
+    std::string s;
+    for (auto [type, n] : byType) {
+        if (n == 0) continue;
+        s += (s.empty() ? "" : ", ") + std::to_string(n) + " of kind " + std::to_string(type);
+    }
+    return s.empty() ? "none" : s;
+}
+
+void CompareByKind(const char* what, const std::map<int, int>& saved, const std::map<int, int>& standing,
+                   Differences& out) {
+    auto clean = [](std::map<int, int> m) {
+        std::erase_if(m, [](const auto& e) { return e.second == 0; });
+        return m;
+    };
+    if (clean(saved) != clean(standing))
+        out.push_back(std::string(what) + ": the save holds " + Counts(saved) + ", the game has " +
+                      Counts(standing));
+}
+
+// The customers on a waiting line, standing on its slots or walking to one; each once.
+std::vector<CustomerContoller*> LineCustomers(WaitingLine* head) {
+    std::vector<CustomerContoller*> out;
+    std::set<const CustomerContoller*> seen;
+    auto add = [&](CustomerContoller* c) {
+        if (c && seen.insert(c).second) out.push_back(c);
+    };
+    for (WaitingLine* slot = head; slot; slot = slot->Next()) {
+        add(slot->Customer.Get());
+        for (const auto& ref : slot->m_incommingCustomerList) add(ref.Get());
+    }
+    return out;
+}
+
+void CompareProgress(const Stage& stage, const StageData& record, Differences& out) {
+    for (const auto& ref : stage.interactionList) {
+        const Interaction* i = ref.Get();
+        if (!i) continue;
+        const auto& open = record.OpenInteractionList;
+        bool saved = std::find(open.begin(), open.end(), i->No()) != open.end();
+        if (saved != i->Open)
+            out.push_back("interaction " + std::to_string(i->No()) + " is " + (i->Open ? "open" : "closed") +
+                          " in the game but " + (saved ? "open" : "closed") + " in the save");
+    }
+    if (stage.StageLv != record.StageLv)
+        out.push_back("the script is at step " + std::to_string(stage.StageLv) + " in the game but at step " +
+                      std::to_string(record.StageLv) + " in the save");
+}
+
+void ComparePiles(const Stage& stage, const StageData& record, Differences& out) {
+    for (const auto& ref : stage.fishingSeats) {
+        const FishingSeat* seat = ref.Get();
+        if (!seat || !seat->gameObject()->activeInHierarchy()) continue;
+        const ObjectStack* pile = seat->ObjectStack();
+        int standing = pile ? pile->StackCount() : 0;
+        int saved = Numbered(record.FishingStackCountList, seat->No(), 0);
+        if (standing != saved)
+            out.push_back("fishing place " + std::to_string(seat->No()) + " has " + std::to_string(standing) +
+                          " fish on its pile, the save " + std::to_string(saved));
+    }
+
+    std::map<int, int> savedIngredients, standingIngredients;
+    size_t pairs = std::min(record.CookIngredientsTypeList.size(), record.CookIngredientsCountList.size());
+    for (size_t i = 0; i < pairs; ++i)
+        savedIngredients[record.CookIngredientsTypeList[i]] += record.CookIngredientsCountList[i];
+    for (const auto* pile : stage.gameObject()->GetComponentsInChildren<CookObjectStack>())
+        for (const PickupObject* item : pile->stackList)
+            if (item) ++standingIngredients[static_cast<int>(item->PickupObjectType())];
+    CompareByKind("ingredients at the chefs", savedIngredients, standingIngredients, out);
+
+    std::map<int, int> savedDishes, standingDishes;
+    for (int type : record.RailFoodList) ++savedDishes[type];
+    for (const auto* slot : stage.gameObject()->GetComponentsInChildren<Sushibar_FoodObject>())
+        if (slot->SushiType != PickupObjectType::None) ++standingDishes[static_cast<int>(slot->SushiType)];
+    for (const auto* chair : stage.gameObject()->GetComponentsInChildren<ChairSeat>())
+        if (chair->EatingSushiType != PickupObjectType::None)
+            ++standingDishes[static_cast<int>(chair->EatingSushiType)];
+    CompareByKind("dishes on the bar", savedDishes, standingDishes, out);
+
+    for (const auto& ref : stage.chairSeats) {
+        const ChairSeat* chair = ref.Get();
+        if (!chair || !chair->gameObject()->activeInHierarchy()) continue;
+        const ObjectStack* plates = chair->ObjectStack();
+        int standing = plates ? plates->StackCount() : 0;
+        int saved = Numbered(record.DishStackList, chair->No(), 0);
+        if (standing != saved)
+            out.push_back("chair " + std::to_string(chair->No()) + " has " + std::to_string(standing) +
+                          " plates, the save " + std::to_string(saved));
+    }
+
+    // The grid shows as many bundles as it holds; the save counts them all.
+    for (const auto* pile : stage.gameObject()->GetComponentsInChildren<MoneyObjectStack>()) {
+        int no = pile->MoneyObjectStackNo();
+        int saved = no < 0 ? record.MoneyStackCount
+                           : (no < static_cast<int>(record.MoneyStackCountList.size())
+                                  ? record.MoneyStackCountList[static_cast<size_t>(no)]
+                                  : 0);
+        int expected = std::clamp(saved, 0, std::max(pile->m_stackCount, 0));
+        int standing = pile->StackCount();
+        if (standing != expected)
+            out.push_back(
+                std::string(no < 0 ? "the counter's money pile" : "money pile " + std::to_string(no)) +
+                " shows " + std::to_string(standing) + " bundles, the save counts " + std::to_string(saved) +
+                " (the pile shows up to " + std::to_string(pile->m_stackCount) + ")");
+    }
+}
+
+void CompareCustomers(const Stage& stage, const StageData& record, Differences& out) {
+    if (!stage.Buffet()) {
+        for (const auto& ref : stage.chairSeats) {
+            const ChairSeat* chair = ref.Get();
+            if (!chair) continue;
+            int saved = Numbered(record.SushibarCustomerList, chair->No(), -1);
+            const CustomerContoller* c = chair->Customer.Get();
+            std::string name = "chair " + std::to_string(chair->No());
+            if (saved >= 0 && !c)
+                out.push_back(name + " is empty, the save seats a customer owing " + std::to_string(saved));
+            else if (saved < 0 && c)
+                out.push_back(name + " has a customer the save does not seat");
+            else if (c && c->PayMoney() != saved)
+                out.push_back(name + ": the customer owes " + std::to_string(c->PayMoney()) + ", the save " +
+                              std::to_string(saved));
+        }
+    }
+    PathController* path = stage.PathManager();
+    if (!path) return;
+    int waiting = static_cast<int>(LineCustomers(path->FirstWaitingList()).size());
+    if (waiting != record.WaitCustomerCount)
+        out.push_back(std::to_string(waiting) + " customers wait in line for the bar, the save counts " +
+                      std::to_string(record.WaitCustomerCount));
+
+    std::vector<int> standingBills;
+    for (const CustomerContoller* c : LineCustomers(path->FirstCounterWaitingList()))
+        standingBills.push_back(c->PayMoney());
+    std::vector<int> savedBills = record.WaitCounterCustomerList;
+    std::sort(standingBills.begin(), standingBills.end());
+    std::sort(savedBills.begin(), savedBills.end());
+    if (standingBills != savedBills) {
+        auto list = [](const std::vector<int>& v) {
+            std::string s;
+            for (int b : v) s += (s.empty() ? "" : ", ") + std::to_string(b);
+            return "[" + s + "]";
+        };
+        out.push_back("the counter line's bills are " + list(standingBills) + " in the game, " +
+                      list(savedBills) + " in the save");
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> SaveConsistency::Compare(const Stage& stage, const UserData& user,
+                                                  const StageData& record, int shownMoney) {
+    Differences out;
+    if (user.Money != shownMoney)
+        out.push_back("the game has " + std::to_string(shownMoney) + " money, the save " +
+                      std::to_string(user.Money));
+    CompareProgress(stage, record, out);
+    ComparePiles(stage, record, out);
+    CompareCustomers(stage, record, out);
+    return out;
+}
+
+std::vector<std::string> SaveConsistency::CheckInPlay() {
+    GameManager* gm = GameManager::TryInstance();
+    UserDataManager* user = UserDataManager::TryInstance();
+    Stage* stage = gm ? gm->CurrentStage : nullptr;
+    if (!stage || !user) return {"no restaurant is in play"};
+    const StageData* record = user->GetStageData(gm->CurrentStageNo_ForSave());
+    if (!record) return {"the save has no record of the restaurant in play"};
+    return Compare(*stage, user->GetUserData(), *record, user->Money());
+}
+
+std::vector<std::string> SaveConsistency::CheckStored(const engine::PrefsStore& prefs) {
+    GameManager* gm = GameManager::TryInstance();
+    UserDataManager* live = UserDataManager::TryInstance();
+    Stage* stage = gm ? gm->CurrentStage : nullptr;
+    if (!stage || !live) return {"no restaurant is in play"};
+    std::string key = engine::SaveCipherKey::Get(), error;
+    UserData user;
+    auto userText = prefs.Get(UserDataManager::kGameDataKey);
+    if (!userText) return {std::string("the store has no ") + UserDataManager::kGameDataKey + " record"};
+    if (!SaveCodec::Decode(*userText, key, user, &error))
+        return {std::string("the stored ") + UserDataManager::kGameDataKey + " cannot be read: " + error};
+    std::string stageKey = UserDataManager::StageKey(gm->CurrentStageNo_ForSave());
+    std::unique_ptr<StageData> record =
+        stage->Buffet() ? std::make_unique<StageBuffetData>() : std::make_unique<StageData>();
+    auto stageText = prefs.Get(stageKey);
+    if (!stageText) return {"the store has no " + stageKey + " record"};
+    if (!SaveCodec::Decode(*stageText, key, *record, &error))
+        return {"the stored " + stageKey + " cannot be read: " + error};
+    return Compare(*stage, user, *record, live->Money());
+}
+
+}  // namespace sakanova
