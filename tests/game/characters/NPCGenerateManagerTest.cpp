@@ -8,6 +8,7 @@
 #include "game/core/GameManager.h"
 #include "game/data/DataManager.h"
 #include "game/data/LoadCustomerCount.h"
+#include "game/seating/ChairSeat.h"
 #include "game/stage/StageTestSupport.h"
 #include "support/EngineFixture.h"
 
@@ -46,6 +47,10 @@ class Generator : public ::testing::Test {
         line.Routes.emplace_back(f.Make("Tail", paths->transform())->transform());
         line.Routes.back()->SetPosition(engine::Vec3(0, 0, 150));
         path->m_watingRoute = {line};
+        PathData till;
+        till.Routes.emplace_back(f.Make("Till", paths->transform())->transform());
+        till.Routes.back()->SetPosition(engine::Vec3(5, 0, 0));
+        path->m_watingCounterRoute = {till};
         s.stage->pathController.Reset(path);
         path->Initialize();
         gen = NPCGenerateManager::instance();
@@ -119,10 +124,17 @@ TEST_F(Generator, ACustomerWhoFinishedEatingFreesItsPlaceUnderTheCap) {
     Start();
     f.Seconds(5);
     ASSERT_EQ(gen->CustomerCount(), 2);
-    CustomerContoller* done = gen->m_customerList.front().Get();
-    gen->LeaveRestaurant(done);
+    // One of them sits down and eats the one dish it wanted; the bill sends it to pay.
+    CustomerContoller* done = gen->m_customerList.back().Get();
+    auto* chair = f.Make("Chair", s.root->transform())->AddComponent<ChairSeat>();
+    chair->m_no = 1;
+    s.stage->tunaMoneyList = {40};
+    done->Load_SetSeat(chair, 0);
+    ASSERT_EQ(done->EatFoodMinimumCount(), 1);
+    EXPECT_FALSE(done->EatFood(PickupObjectType::Tunadish));
+    ASSERT_EQ(done->CustomerState(), CustomerState::Pay);
     EXPECT_EQ(gen->CustomerCount(), 1);
-    EXPECT_EQ(gen->m_useList.size(), 2u) << "still walking, still in use";
+    EXPECT_EQ(gen->m_useList.size(), 2u) << "still walking to pay, still in use";
     f.Seconds(1.1);
     EXPECT_EQ(gen->CustomerCount(), 2);
     EXPECT_EQ(gen->m_useList.size(), 3u);
