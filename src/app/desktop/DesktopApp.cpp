@@ -65,7 +65,10 @@ int DesktopApp::Run(int argc, char** argv) {
     }
     engine::Engine& engine = m_session->engine();
     engine.services().audio = std::make_unique<SdlAudioService>();
-    if (m_options.autoplay) engine::Log::Write("Autoplay : not in the desktop game yet, play with the stick");
+    if (m_options.autoplay) {
+        m_autoplay = std::make_unique<AutoplayBoss>(m_options.seed);
+        engine::Log::Write("Autoplay : the boss plays by himself");
+    }
 
     // Broken content refuses to start with its message rather than sitting on the loading screen.
     if (!m_session->Start(&error)) {
@@ -96,6 +99,8 @@ int DesktopApp::Run(int argc, char** argv) {
             if (m_playSeconds < 0 && m_session->InGame()) m_playSeconds = 0;
             if (m_playSeconds >= 0) m_script.Apply(m_playSeconds, engine.input().joystick);
         }
+        // The self-playing boss has the last word on the stick.
+        if (m_autoplay) m_autoplay->Steer(engine);
         Uint64 gameStart = SDL_GetPerformanceCounter();
         m_session->Frame(static_cast<float>(step));
         double gameSeconds = static_cast<double>(SDL_GetPerformanceCounter() - gameStart) / ticksPerSecond;

@@ -12,6 +12,7 @@
 #include "app/desktop/InputMapper.h"
 #include "app/desktop/InputScript.h"
 #include "app/desktop/Renderer.h"
+#include "game/autoplay/AutoplayBoss.h"
 #include "game/session/GameSession.h"
 
 namespace sakanova::desktop {
@@ -50,6 +51,7 @@ class DesktopApp {
     InputMapper m_input;
     InputScript m_script;
     bool m_scripted = false;
+    std::unique_ptr<AutoplayBoss> m_autoplay;  // --autoplay: the boss steers the stick himself
     FrameProfile m_profile;
     double m_playSeconds = -1;  // game seconds fed since the restaurant came into play; -1 before
     bool m_running = true;

@@ -19,15 +19,18 @@
 #include "game/stations/ChefSeat.h"
 #include "game/stations/CounterSeat.h"
 #include "game/stations/FishingSeat.h"
+#include "game/tutorial/Tutorial_GuideArrow_StackPull.h"
+#include "game/tutorial/Tutorial_GuideArrow_StackPullSushibar.h"
 
 namespace sakanova {
 
 namespace {
 using K = AutoplayGoalKind;
-constexpr int kDecideEvery = 6;            // frames between fresh looks at the restaurant
-constexpr int kCounterLinger = 150;        // frames at the till with nobody to serve
-constexpr int kWalkGiveUp = 60 * 40;       // frames before a walk that never arrives is dropped
-constexpr int kCollectUrgentBundles = 20;  // a pile this big is worth a walk at once
+constexpr int kDecideEvery = 6;       // frames between fresh looks at the restaurant
+constexpr int kCounterLinger = 150;   // frames at the till with nobody to serve
+constexpr int kWalkGiveUp = 60 * 40;  // frames before a walk that never arrives is dropped
+constexpr int kCollectUrgentBundles = 20;
+constexpr int kScriptPatience = 60 * 90;  // frames  // a pile this big is worth a walk at once
 constexpr float kSpotStand = 0.3f;
 constexpr float kHover = 0.05f;  // stick tilt that keeps him walking on the spot, never sitting
 
@@ -53,15 +56,40 @@ bool WaitingToPay(const CounterSeat* counter) {
 
 AutoplayBoss::AutoplayBoss(uint64_t seed) : m_pilot(seed) {}
 
-AutoplayGoal AutoplayBoss::Pick(const AutoplayView& view) const {
+AutoplayGoal AutoplayBoss::ScriptGoal(const AutoplayView& view) const {
+    Tutorial* entry = view.RunningEntry();
+    if (dynamic_cast<Tutorial_GuideArrow_StackPullSushibar*>(entry) && !view.CarryFull()) {
+        // The arrow asks for a chair's plates, washer or not.
+        for (ChairSeat* c : view.Chairs())
+            if (c->ObjectStack() && c->ObjectStack()->StackCount() > 0)
+                return PileGoal(K::TakePlates, c->ObjectStack());
+    }
+    if (auto* pull = dynamic_cast<Tutorial_GuideArrow_StackPull*>(entry)) {
+        CounterSeat* counter = view.Counter();
+        if (counter && pull->m_stack.Get() == counter->ObjectStack() && view.CounterBundles() > 0)
+            return PileGoal(K::CollectMoney, counter->ObjectStack());
+    }
+    return AutoplayGoal{};
+}
+
+AutoplayGoal AutoplayBoss::Pick(const AutoplayView& view) {
     int money = view.Money();
     int cheapest = -1;
-    if (PayToOpen* spot = view.CheapestSpot(&cheapest); spot && spot->m_remainPrice <= money) {
+    PayToOpen* spot = view.CheapestSpot(&cheapest);
+    if (PayToOpen* any = view.CheapestSpot(nullptr, false);
+        any && any->m_remainPrice <= money && any != spot) {
+        // A spot he could buy waits for the script; if the script never lets go, buy it anyway.
+        if (++m_blockedFrames > kScriptPatience / kDecideEvery) spot = any;
+    } else {
+        m_blockedFrames = 0;
+    }
+    if (spot && spot->m_remainPrice <= money) {
         AutoplayGoal g;
         g.kind = K::PaySpot;
         g.spot = spot;
         return g;
     }
+    if (AutoplayGoal g = ScriptGoal(view); g.kind != K::None) return g;
     CounterSeat* counter = view.Counter();
     if (WaitingToPay(counter) && view.SeatFreeForBoss(counter)) return SeatGoal(K::WorkCounter, counter);
 
@@ -98,7 +126,7 @@ AutoplayGoal AutoplayBoss::Pick(const AutoplayView& view) const {
     std::vector<FishingSeat*> places = view.FishingSeats();
     bool chefIdle = false;
     for (ChefSeat* c : chefs) chefIdle = chefIdle || (c->StackCount() == 0 && !c->IsCooking());
-    if (!view.CarryFull() && view.CarriedPlates() == 0 && (fish < chefRoom || chefs.empty())) {
+    if (!view.CarryFull() && (fish < chefRoom || chefs.empty())) {
         FishingSeat* best = nullptr;
         for (FishingSeat* f : places)
             if (f->StackCount() > 0 && (!best || f->StackCount() > best->StackCount())) best = f;

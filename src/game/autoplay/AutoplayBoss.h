@@ -28,14 +28,17 @@ class AutoplayBoss {
     const AutoplayGoal& Goal() const { return m_goal; }
 
   private:
-    AutoplayGoal Pick(const AutoplayView& view) const;
+    AutoplayGoal Pick(const AutoplayView& view);
+    // What the script's waiting entry asks for, when the usual priorities would not do it.
+    AutoplayGoal ScriptGoal(const AutoplayView& view) const;
     bool StillWorthIt(const AutoplayView& view, const AutoplayGoal& goal) const;
     void Act(const AutoplayView& view, engine::Engine& engine, engine::JoystickState& stick);
 
     AutoplayPilot m_pilot;
     AutoplayGoal m_goal;
     int m_goalFrames = 0;
-    int m_idleFrames = 0;  // frames the counter has had nobody to serve
+    int m_idleFrames = 0;     // frames the counter has had nobody to serve
+    int m_blockedFrames = 0;  // frames an affordable spot has waited for the script
     uint64_t m_frame = 0;
 };
 

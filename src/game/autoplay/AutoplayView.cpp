@@ -52,27 +52,30 @@ std::vector<PayToOpen*> AutoplayView::ShownSpots() const {
     return out;
 }
 
+Tutorial* AutoplayView::RunningEntry() const {
+    int index = m_stage->StageLv - 1;
+    if (index < 0 || index >= static_cast<int>(m_stage->stageProgressDataList.size())) return nullptr;
+    for (engine::Component* c : m_stage->stageProgressDataList[static_cast<size_t>(index)])
+        if (auto* entry = dynamic_cast<Tutorial*>(c); entry && entry->m_success) return entry;
+    return nullptr;
+}
+
 bool AutoplayView::SpotWaitsForScript(const PayToOpen* spot) const {
     // While an entry of the current step is still guiding the player somewhere else, a player
     // who follows the arrows leaves the step's spots alone.
-    int index = m_stage->StageLv - 1;
-    if (index < 0 || index >= static_cast<int>(m_stage->stageProgressDataList.size())) return false;
-    for (engine::Component* c : m_stage->stageProgressDataList[static_cast<size_t>(index)]) {
-        auto* entry = dynamic_cast<Tutorial*>(c);
-        if (!entry || !entry->m_success) continue;
-        if (auto* arrow = dynamic_cast<Tutorial_GuideArrow_PayToOpen*>(entry))
-            if (arrow->m_payToOpen.Get() == spot) continue;
-        return true;
-    }
-    return false;
+    Tutorial* entry = RunningEntry();
+    if (!entry) return false;
+    if (auto* arrow = dynamic_cast<Tutorial_GuideArrow_PayToOpen*>(entry))
+        return arrow->m_payToOpen.Get() != spot;
+    return true;
 }
 
-PayToOpen* AutoplayView::CheapestSpot(int* cheapest) const {
+PayToOpen* AutoplayView::CheapestSpot(int* cheapest, bool followScript) const {
     PayToOpen* best = nullptr;
     int low = -1;
     for (PayToOpen* spot : ShownSpots()) {
         if (low < 0 || spot->m_remainPrice < low) low = spot->m_remainPrice;
-        if (SpotWaitsForScript(spot)) continue;
+        if (followScript && SpotWaitsForScript(spot)) continue;
         if (!best || spot->m_remainPrice < best->m_remainPrice) best = spot;
     }
     if (cheapest) *cheapest = low;

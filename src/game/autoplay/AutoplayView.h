@@ -17,6 +17,7 @@ class ChefSeat;
 class CounterSeat;
 class ChairSeat;
 class DishObjectStack;
+class Tutorial;
 
 class AutoplayView {
   public:
@@ -31,7 +32,9 @@ class AutoplayView {
     std::vector<PayToOpen*> ShownSpots() const;
     // The cheapest shown spot the boss may pay now (the script's arrow points elsewhere: not
     // yet), or nullptr; `cheapest` gets the lowest remaining price of any shown spot.
-    PayToOpen* CheapestSpot(int* cheapest) const;
+    PayToOpen* CheapestSpot(int* cheapest, bool followScript = true) const;
+    // The script's entry of the current step that is waiting for the player, or nullptr.
+    Tutorial* RunningEntry() const;
 
     std::vector<FishingSeat*> FishingSeats() const;  // open ones
     std::vector<ChefSeat*> ChefSeats() const;        // open ones
