@@ -922,6 +922,8 @@ void Stage::CheckStageProgress() {
         if (auto* spot = dynamic_cast<PayToOpen*>(c);
             spot && !spot->InteractionOpen() && !spot->TutorialPass())
             return;
+    for (engine::Component* c : stageProgressDataList[static_cast<size_t>(StageLv - 1)])
+        if (auto* entry = dynamic_cast<Tutorial*>(c)) entry->StepEnded();
     AnalyticsManager* analytics = AnalyticsManager::instance();
     std::string mode = std::to_string(static_cast<int>(UserDataManager::instance()->ABTest()));
     int stageNo = CurrentStageNo();

@@ -17,6 +17,9 @@ class Tutorial : public engine::Component {
 
     virtual void Initialize(std::function<void()> success) { m_success = std::move(success); }
     virtual void Execute() {}
+    // Its step is complete while it still waits (the step's last spot opened first): its later
+    // success changes nothing, and an entry that holds the stick or the camera lets them go.
+    virtual void StepEnded() {}
     virtual void Success() {
         // Taken out first: the callback may start the next entry, or even this one again.
         auto success = std::move(m_success);

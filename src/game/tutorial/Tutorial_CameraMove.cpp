@@ -35,6 +35,18 @@ void Tutorial_CameraMove::Update() {
     if (!camera || camera->Target() != m_target.Get()) Finish();
 }
 
+void Tutorial_CameraMove::StepEnded() {
+    if (!m_running) return;
+    m_running = false;
+    SetEnabled(false);
+    // Nothing of this step will bring the camera back: the boss gets it and his stick again.
+    Stage* stage = OwnerStage();
+    PlayerController* player = stage ? stage->PlayerController() : nullptr;
+    if (CameraFollow* camera = CameraFollow::TryInstance(); camera && player)
+        camera->FollowStart(player->transform(), true, false, nullptr);
+    if (UIManager* ui = UIManager::TryInstance()) ui->joystick()->SetEnabled(true);
+}
+
 void Tutorial_CameraMove::Finish() {
     if (!m_running) return;
     m_running = false;

@@ -14,6 +14,7 @@ class Tutorial_CameraMove : public Tutorial {
 
     void Execute() override;
     void Update() override;
+    void StepEnded() override;
 
     static void Reflect(engine::FieldTable<Tutorial_CameraMove>& t) {
         t.Inherit<Tutorial>();

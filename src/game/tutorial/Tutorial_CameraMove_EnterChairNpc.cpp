@@ -2,7 +2,9 @@
 
 #include "game/characters/CameraFollow.h"
 #include "game/characters/CustomerContoller.h"
+#include "game/characters/PlayerController.h"
 #include "game/seating/ChairSeat.h"
+#include "game/stage/Stage.h"
 #include "game/stations/Sushibar.h"
 #include "game/ui/UIManager.h"
 
@@ -20,6 +22,19 @@ void Tutorial_CameraMove_EnterChairNpc::Execute() {
     m_chairSeatList = bar ? bar->ChairList : std::vector<ChairSeat*>{};
     m_target = nullptr;
     SetEnabled(true);
+}
+
+void Tutorial_CameraMove_EnterChairNpc::StepEnded() {
+    if (!enabled()) return;
+    SetEnabled(false);
+    // Its step is over: it must not take the camera from the boss later, and if it already
+    // has, nothing of this step will give it back.
+    if (!m_target.Get()) return;
+    Stage* stage = OwnerStage();
+    PlayerController* player = stage ? stage->PlayerController() : nullptr;
+    if (CameraFollow* camera = CameraFollow::TryInstance(); camera && player)
+        camera->FollowStart(player->transform(), true, false, nullptr);
+    if (UIManager* ui = UIManager::TryInstance()) ui->joystick()->SetEnabled(true);
 }
 
 // Shows the first customer to sit down; the stick stays held for the moves that follow.

@@ -20,6 +20,7 @@ class Tutorial_CameraMove_EnterChairNpc : public Tutorial {
 
     void Execute() override;
     void Update() override;
+    void StepEnded() override;
 
     static void Reflect(engine::FieldTable<Tutorial_CameraMove_EnterChairNpc>& t);
 };

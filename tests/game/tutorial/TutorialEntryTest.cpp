@@ -5,15 +5,20 @@
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "game/characters/CameraFollow.h"
+#include "game/characters/CustomerContoller.h"
+#include "game/characters/NPCGenerateManager.h"
 #include "game/characters/PlayerController.h"
 #include "game/core/GameManager.h"
 #include "game/progress/PayToOpen.h"
 #include "game/save/UserDataManager.h"
+#include "game/seating/ChairSeat.h"
 #include "game/stacks/ObjectStack.h"
 #include "game/stacks/PickupObject.h"
 #include "game/stacks/PickupObjectManager.h"
 #include "game/stage/Stage.h"
+#include "game/stations/Sushibar.h"
 #include "game/tutorial/Tutorial_CameraMove.h"
+#include "game/tutorial/Tutorial_CameraMove_EnterChairNpc.h"
 #include "game/tutorial/Tutorial_CheckPickupFish2.h"
 #include "game/tutorial/Tutorial_CookComplete.h"
 #include "game/tutorial/Tutorial_GuideArrow_PayToOpen.h"
@@ -116,6 +121,52 @@ TEST_F(TutorialEntry, CookCompleteWaitsForTheFirstDishOnTheBar) {
     UserDataManager::instance()->AddFood(50);
     h.RunSeconds(1.0 / 30.0);
     EXPECT_EQ(done, 1);
+}
+
+// The bar's first customer is shown only while its step lasts: the last spot of the step can
+// open before anyone sits down, and the camera must then stay with the boss, or come back to
+// him with the stick when it had already gone.
+TEST_F(TutorialEntry, ShowingTheFirstCustomerEndsWithItsStepAndGivesTheCameraAndStickBack) {
+    auto* bar = stage->GetTarget("Sushibar_1")->gameObject()->GetComponent<Sushibar>();
+    bar->ChairList = *stage->chairSeatDictionary.Find(1);
+    ChairSeat* chair = bar->ChairList.front();
+    CameraFollow* camera = CameraFollow::instance();
+    auto buy = [&](const char* key) {
+        auto* spot = stage->GetTarget(key)->gameObject()->GetComponent<PayToOpen>();
+        UserDataManager::instance()->SetOpenInteraction(spot->Interaction()->No());
+        spot->PayMoney(0);
+    };
+
+    // The step ends before anyone sits: a customer sitting later leaves the camera alone.
+    int early = 0;
+    auto* unseen = Entry<Tutorial_CameraMove_EnterChairNpc>(&early);
+    unseen->m_sushibar = bar;
+    unseen->Execute();
+    stage->stageProgressDataList[0].push_back(unseen);
+    buy("FishingPlace_1");
+    ASSERT_EQ(stage->StageLv, 2);
+    h.RunSeconds(3);  // the next step's own camera moves
+    CustomerContoller* guest = NPCGenerateManager::instance()->CreateCustomerContoller();
+    chair->Customer = guest;
+    h.RunSeconds(0.5);
+    EXPECT_EQ(camera->Target(), Boss());
+    EXPECT_TRUE(Stick()->Enabled());
+    chair->Customer = nullptr;
+
+    // The camera went to the customer, then the step ends: back to the boss, stick and all.
+    int late = 0;
+    auto* shown = Entry<Tutorial_CameraMove_EnterChairNpc>(&late);
+    shown->m_sushibar = bar;
+    shown->Execute();
+    chair->Customer = guest;
+    h.RunSeconds(0.1);
+    ASSERT_EQ(camera->Target(), guest->transform());
+    EXPECT_FALSE(Stick()->Enabled());
+    stage->stageProgressDataList[1].push_back(shown);
+    buy("SushibarPay_1");
+    ASSERT_EQ(stage->StageLv, 3);
+    EXPECT_EQ(camera->Target(), Boss());
+    EXPECT_TRUE(Stick()->Enabled());
 }
 
 // A pile of fish built in code, filled and emptied by the test.
