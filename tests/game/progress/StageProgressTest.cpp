@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "game/core/GameManager.h"
 #include "game/progress/ProgressTestSupport.h"
 #include "game/stage/Stage.h"
 #include "game/tutorial/Tutorial.h"
@@ -126,6 +127,20 @@ TEST_F(StageProgressTest, CompletingTheLastStepStoresOneAboveTheScriptAndLaterCh
     stage->SetStageLv(2);
     EXPECT_EQ(stage->StageLv, 2);
     EXPECT_EQ(analytics->progressionEvents.size(), events);
+}
+
+TEST_F(StageProgressTest, TheStepsAnalyticsNameTheVariantAndStageInTwoDigitsAndTheStepInThree) {
+    GameManager::instance()->CurrentStageNo = 2;
+    PayToOpen* third = Spot(3);
+    AddStep({});
+    AddStep({});
+    AddStep({third});
+    AddStep({Spot(4)});
+    stage->SetStageLv(3);
+    third->PayMoney(0);
+    EXPECT_TRUE(Has(analytics->progressionEvents, "Complete:002:003")) << "variant Default is 0";
+    EXPECT_TRUE(Has(analytics->progressionEvents, "Start:002:004"));
+    EXPECT_TRUE(Has(analytics->customEvents, "Clear;StageNo=002;Step=003"));
 }
 
 TEST_F(StageProgressTest, TheDeveloperShortcutOpensTheCurrentStepsSpotsAndMovesOn) {
