@@ -15,6 +15,7 @@
 #include "app/desktop/ShapeGallery.h"
 #include "app/desktop/WindowFit.h"
 #include "engine/log/Log.h"
+#include "game/characters/PlayerController.h"
 
 namespace sakanova::desktop {
 
@@ -75,7 +76,6 @@ int DesktopApp::Run(int argc, char** argv) {
         Fail(error);
         return 1;
     }
-    if (m_options.shapeGallery) ShapeGallery::Spawn(engine.scene());
 
     // A screenshot run steps fixed 1/60 s frames, so the same seed gives the same picture.
     const bool screenshot = !m_options.screenshotPath.empty();
@@ -103,6 +103,14 @@ int DesktopApp::Run(int argc, char** argv) {
         if (m_autoplay) m_autoplay->Steer(engine);
         Uint64 gameStart = SDL_GetPerformanceCounter();
         m_session->Frame(static_cast<float>(step));
+        if (m_options.shapeGallery && !m_galleryShown && m_session->InGame()) {
+            // In front of the boss (towards the camera), where any window shows it.
+            const auto* boss = engine.scene().FindObjectOfType<PlayerController>();
+            engine::Vec3 at =
+                boss ? boss->transform()->position() + engine::Vec3(0, 0, -4.5f) : engine::Vec3(0);
+            ShapeGallery::Spawn(engine.scene(), at);
+            m_galleryShown = true;
+        }
         double gameSeconds = static_cast<double>(SDL_GetPerformanceCounter() - gameStart) / ticksPerSecond;
         if (m_playSeconds >= 0)
             m_playSeconds += std::min(step, static_cast<double>(engine.config().maxDeltaTime));

@@ -57,6 +57,7 @@ class DesktopApp {
     bool m_running = true;
     bool m_paused = false;
     bool m_minimised = false;
+    bool m_galleryShown = false;
 };
 
 }  // namespace sakanova::desktop

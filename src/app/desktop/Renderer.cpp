@@ -78,6 +78,7 @@ constexpr float kAmbient = 0.45f;
 // shrinks the higher it is above the floor (carried piles, dishes on a counter).
 constexpr float kShadowLift = 0.015f;  // over the floor, clear of it in the depth buffer
 constexpr float kFigureShadowScale = 1.25f;
+constexpr float kFigureShadowDarken = 1.6f;
 constexpr float kItemShadowDiameter = 0.7f;
 constexpr float kItemShadowAlpha = 0.28f;
 constexpr float kItemShadowFadeHeight = 3.5f;
@@ -299,7 +300,9 @@ void Renderer::AddFigureShadow(const engine::ShapeRenderer& disc) {
     Vec3 centre = Vec3(world * Vec4(disc.offset, 1));
     float diameter =
         std::max(disc.size.x * glm::length(Vec3(world[0])), disc.size.z * glm::length(Vec3(world[2])));
-    AddShadow(centre + Vec3(0, kShadowLift, 0), diameter * kFigureShadowScale, disc.color);
+    // Spread softly over a wider disc, it needs more darkness to read as the same shadow.
+    Vec4 color(Vec3(disc.color), std::min(1.0f, disc.color.a * kFigureShadowDarken));
+    AddShadow(centre + Vec3(0, kShadowLift, 0), diameter * kFigureShadowScale, color);
 }
 
 void Renderer::AddItemShadows(engine::Scene& scene) {

@@ -6,7 +6,7 @@
 
 namespace sakanova::desktop {
 
-void ShapeGallery::Spawn(engine::Scene& scene) {
+void ShapeGallery::Spawn(engine::Scene& scene, const engine::Vec3& centre) {
     using engine::Shape;
     using engine::Vec3;
     using engine::Vec4;
@@ -24,21 +24,24 @@ void ShapeGallery::Spawn(engine::Scene& scene) {
         {Shape::Cone, {0.85f, 0.2f, 0.85f, 1}, {1.6f, 2.0f, 1.6f}},
     };
     engine::GameObject* root = scene.CreateObject("ShapeGallery");
+    root->transform()->SetPosition(centre);
     engine::GameObject* floor = scene.CreateObject("Floor", root->transform());
     floor->transform()->SetLocalEulerAngles({90, 0, 0});
     auto* floorShape = floor->AddComponent<engine::ShapeRenderer>();
     floorShape->shape = Shape::Quad;
-    floorShape->size = {14, 8, 1};
+    floorShape->size = {8, 6, 1};
     floorShape->color = {0.86f, 0.78f, 0.6f, 1};
-    float x = -5.0f;
+    // Three in the front row, two behind them in the gaps.
+    const Vec3 places[] = {
+        {-2.2f, 0, -1.2f}, {0, 0, -1.2f}, {2.2f, 0, -1.2f}, {-1.1f, 0, 1.4f}, {1.1f, 0, 1.4f}};
+    int i = 0;
     for (const Item& item : items) {
         engine::GameObject* go = scene.CreateObject("Shape", root->transform());
-        go->transform()->SetLocalPosition({x, item.size.y * 0.5f, 0});
+        go->transform()->SetLocalPosition(places[i++] + Vec3(0, item.size.y * 0.5f, 0));
         auto* r = go->AddComponent<engine::ShapeRenderer>();
         r->shape = item.shape;
         r->color = item.color;
         r->size = item.size;
-        x += 2.5f;
     }
 }
 
