@@ -3,6 +3,7 @@
 // every second; and a restart puts the saved waiting, seated and paying customers back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -235,6 +236,12 @@ TEST(CustomerPlay, CustomersEatWhatTheChefPutsOnTheBeltPayTheBossAtTheTillAndLea
     EXPECT_TRUE(clips.count("walk") && clips.count("seat") && clips.count("eat"))
         << "customers walk, sit and eat";
     EXPECT_GE(clothes.size(), 3u) << "customers wear different colours";
+    const std::vector<NPCColor>& table = NPCGenerateManager::instance()->npcColors;
+    EXPECT_EQ(table.size(), 8u) << "the main scene's clothes table";
+    for (const std::vector<float>& worn : clothes)
+        EXPECT_TRUE(std::any_of(table.begin(), table.end(), [&](const NPCColor& row) {
+            return row.MainColor.r == worn[0] && row.MainColor.g == worn[1] && row.MainColor.b == worn[2];
+        })) << "clothes from the table";
     EXPECT_TRUE(pricesOverEaters.count("$10")) << "the mackerel's price shows over the customer who ate it";
     EXPECT_TRUE(goneAtARouteStart) << "customers leave through a customer route start";
     EXPECT_GT(plates(), 0) << "the eaten dishes' plates stay on the chairs";
