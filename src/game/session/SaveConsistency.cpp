@@ -22,6 +22,7 @@
 #include "game/stacks/MoneyObjectStack.h"
 #include "game/stacks/PickupObject.h"
 #include "game/stage/Stage.h"
+#include "game/stations/ChefSeat.h"
 #include "game/stations/FishingSeat.h"
 #include "game/stations/Sushibar_FoodObject.h"
 
@@ -104,6 +105,10 @@ void ComparePiles(const Stage& stage, const StageData& record, Differences& out)
     for (const auto* pile : stage.gameObject()->GetComponentsInChildren<CookObjectStack>())
         for (const PickupObject* item : pile->stackList)
             if (item) ++standingIngredients[static_cast<int>(item->PickupObjectType())];
+    // The item on a chopping board is still counted until its dish is done.
+    for (const auto* chef : stage.gameObject()->GetComponentsInChildren<ChefSeat>())
+        if (const PickupObject* board = chef->CookedFish())
+            ++standingIngredients[static_cast<int>(board->PickupObjectType())];
     CompareByKind("ingredients at the chefs", savedIngredients, standingIngredients, out);
 
     std::map<int, int> savedDishes, standingDishes;

@@ -846,6 +846,24 @@ void Stage::RestoreIngredients() {
         if (pile->Max()) piles.erase(piles.begin() + pi);
         total -= take;
     }
+
+    // What the full piles cannot take was on a chopping board when the last session ended:
+    // the save counts an item until it is cooked. It goes back on a free board, or it would
+    // be gone from the restaurant and counted in the save for good.
+    for (const auto& ref : chefSeats) {
+        ChefSeat* chef = ref.Get();
+        if (total <= 0) break;
+        if (!chef || !chef->gameObject()->activeInHierarchy() || chef->IsCooking()) continue;
+        for (size_t t = 0; t < types.size(); ++t) {
+            if (counts[t] <= 0) continue;
+            PickupObject* item = pool->CreatePickupObject(static_cast<PickupObjectType>(types[t]));
+            if (item && chef->Load_CookedFish(item)) {
+                --counts[t];
+                --total;
+            }
+            break;
+        }
+    }
 }
 
 void Stage::RestoreProgress() {

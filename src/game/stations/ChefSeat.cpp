@@ -116,6 +116,16 @@ void ChefSeat::CookSetting() {
     StartCooking();
 }
 
+bool ChefSeat::Load_CookedFish(PickupObject* raw) {
+    if (!raw || m_cookedFish.Get()) return false;
+    engine::Transform* board = m_fishParent.Get() ? m_fishParent.Get() : transform();
+    raw->transform()->SetParent(board, false);
+    raw->transform()->SetLocalPosition(engine::Vec3(0));
+    m_cookedFish = raw;
+    m_cookTime = m_cookMaxTime = CookTimeOf(raw->PickupObjectType());
+    return true;
+}
+
 void ChefSeat::CookComplete() {
     cookingComplete = false;
     PickupObject* raw = m_cookedFish.Get();

@@ -61,6 +61,9 @@ class ChefSeat : public WorkerSeat {
     void SetBlankQuery(BlankQuery query) { m_blankQuery = std::move(query); }
     PickupObject* CookedFish() const { return m_cookedFish.Get(); }
     bool IsCooking() const { return m_cookedFish.Get() != nullptr; }
+    // A cook cut short by the end of the last session: the save still counts its item, which
+    // goes back on the board to be finished. False when the board is taken.
+    bool Load_CookedFish(PickupObject* raw);
     void Update() override;
 
     static void Reflect(engine::FieldTable<ChefSeat>& t);

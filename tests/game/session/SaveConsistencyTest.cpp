@@ -11,7 +11,9 @@
 #include "game/save/SaveTestSupport.h"
 #include "game/save/UserDataManager.h"
 #include "game/session/SaveConsistency.h"
+#include "game/stacks/CookObjectStack.h"
 #include "game/stage/Stage.h"
+#include "game/stations/ChefSeat.h"
 
 namespace sakanova {
 namespace {
@@ -102,6 +104,30 @@ TEST_F(SaveConsistencyTest, TheStoreIsCheckedAsItIsNotAsTheGameHoldsIt) {
     EXPECT_THAT(SaveConsistency::CheckStored(f.prefs()), IsEmpty()) << "a restart would not see it yet";
     save->SaveStageData(true);
     EXPECT_THAT(SaveConsistency::CheckStored(f.prefs()), seated);
+}
+
+TEST_F(SaveConsistencyTest, AFishOnAChoppingBoardWhenTheGameEndedIsOnTheBoardAgain) {
+    // Full piles at both chefs and one fish more: the one that was being cooked, still
+    // counted by the save until its dish is done.
+    UserDataManager* save = UserDataManager::instance();
+    int room = 0;
+    for (const auto& ref : stage->chefSeats)
+        if (ChefSeat* chef = ref.Get(); chef && chef->gameObject()->activeInHierarchy())
+            room += CookObjectStack::Capacity();
+    ASSERT_GT(room, 0);
+    while (save->GetCookIngredientsTypeCount().empty() || save->GetCookIngredientsTypeCount()[0] < room + 1)
+        save->AddCookIngredientsCount(0);
+    save->SaveStageData(true);
+
+    f.game().LoadStage(false);
+    f.h.RunFor(0.3);  // the restaurant is built again a moment later
+    stage = f.game().CurrentStage;
+    ASSERT_NE(stage, nullptr);
+    int onBoards = 0;
+    for (const auto& ref : stage->chefSeats)
+        if (ChefSeat* chef = ref.Get(); chef && chef->CookedFish()) ++onBoards;
+    EXPECT_EQ(onBoards, 1);
+    EXPECT_THAT(SaveConsistency::CheckInPlay(), IsEmpty());
 }
 
 TEST_F(SaveConsistencyTest, AnUnreadableStoredRecordIsADifferenceOfItsOwn) {
