@@ -100,6 +100,10 @@ TEST_F(CliPlayTest, BadInputExitsNonZeroWithExactlyOneLineOnStandardError) {
         {"negative seconds", {"play", "--seconds", "-1"}},
         {"seconds not a number", {"play", "--seconds", "nan"}},
         {"frames and seconds together", {"play", "--frames", "10", "--seconds", "1"}},
+        {"negative minutes", {"play", "--autoplay", "--minutes", "-1"}},
+        {"minutes not a number", {"play", "--autoplay", "--minutes", "ten"}},
+        {"minutes and frames together", {"play", "--autoplay", "--minutes", "1", "--frames", "10"}},
+        {"autoplay given a value", {"play", "--autoplay", "yes"}},
         {"unknown flag", {"play", "--bogus"}},
         {"stray word", {"play", "extra"}},
         {"unknown command", {"bogus"}},
@@ -170,6 +174,40 @@ TEST_F(CliPlayTest, TenSecondsOfPlayReachTheGameAndWriteTheReport) {
     }
     EXPECT_NEAR(json["gameSeconds"].get<double>(), 10.0, 0.01);
     EXPECT_TRUE(fs::exists(tmp + "/data/prefs.sqlite3")) << "the store lives in the given data folder";
+}
+
+// The self-playing boss from a new save: within half a game minute he buys the first fishing
+// place, the report says so, and the same seed plays the very same run again.
+TEST_F(CliPlayTest, AutoplayBuysTheFirstSpotAndTheSameSeedPlaysTheSameRun) {
+    nlohmann::json runs[2];
+    for (int i = 0; i < 2; ++i) {
+        const std::string report = tmp + "/auto" + std::to_string(i) + ".json";
+        RunResult r = Run({"play", "--autoplay", "--minutes", "0.5", "--seed", "3", "--data-dir",
+                           tmp + "/auto" + std::to_string(i), "--report", report});
+        ASSERT_TRUE(WIFEXITED(r.status)) << "ended by signal " << WTERMSIG(r.status);
+        ASSERT_EQ(WEXITSTATUS(r.status), 0) << r.err;
+        EXPECT_THAT(r.out, ::testing::HasSubstr("autoplay : step "));
+        runs[i] = nlohmann::json::parse(Slurp(report), nullptr, false);
+        ASSERT_FALSE(runs[i].is_discarded()) << Slurp(report);
+    }
+    const nlohmann::json& a = runs[0];
+    EXPECT_EQ(a.value("seed", -1), 3);
+    EXPECT_EQ(a.value("frames", -1), 1800);
+    EXPECT_EQ(a.value("stage", -1), 1);
+    EXPECT_GE(a.value("stageLv", 0), 2) << "the first fishing place is still shut";
+    EXPECT_GE(a.value("spotsOpened", 0), 1);
+    EXPECT_EQ(a.value("moneySpent", -1), a.value("paidIntoSpots", -2));
+    ASSERT_TRUE(a.contains("stepMinutes") && a["stepMinutes"].is_array());
+    EXPECT_EQ(a["stepMinutes"].size(), static_cast<size_t>(a.value("stageLv", 1) - 1));
+    for (const char* key : {"speedup", "meanFrameUs", "maxFrameUs", "peakRssMb"}) {
+        ASSERT_TRUE(a.contains(key) && a[key].is_number()) << key;
+        EXPECT_GT(a[key].get<double>(), 0.0) << key;
+    }
+    // Everything but the machine's own timings repeats.
+    for (const char* machine :
+         {"wallSeconds", "speedup", "startupWorkMs", "meanFrameUs", "maxFrameUs", "peakRssMb"})
+        for (nlohmann::json& run : runs) run.erase(machine);
+    EXPECT_EQ(runs[0], runs[1]);
 }
 
 }  // namespace
