@@ -54,7 +54,7 @@ class VariableManager : public SingletonComponent<VariableManager> {
     float RailSpeed = 1.25f;
     float BuffetChairSearchTime = 0.5f;
     float BuffetFoodPickupTime = 1;
-    std::string FoodObject = "FoodObject";
+    std::string FoodObject = "Prefab/FoodObject";  // the food slot template of buffet piles and trays
     engine::Range BuffetWaitFoodTime01{2, 5};
     engine::Range BuffetWaitFoodTime02{5, 15};
     int ChairDishMaxCount = 10;
