@@ -9,6 +9,7 @@
 namespace sakanova {
 
 class ChairSeat;
+class CustomerContoller;
 class Sushibar;
 
 class Tutorial_CameraMove_ExitChairNpc : public Tutorial {
@@ -17,9 +18,11 @@ class Tutorial_CameraMove_ExitChairNpc : public Tutorial {
     engine::ObjectRef<Sushibar> m_sushibar;
     std::vector<ChairSeat*> m_chairSeatList;
     engine::ObjectRef<engine::Transform> m_target;
+    std::vector<engine::ObjectRef<CustomerContoller>> m_enterCustomerList;  // same order as the chairs
 
-    // Until its own check lands the entry passes at once, so the script goes on.
-    void Execute() override { Success(); }
+    void Execute() override;
+    void Update() override;
+    void StepEnded() override;
 
     static void Reflect(engine::FieldTable<Tutorial_CameraMove_ExitChairNpc>& t);
 };

@@ -11,4 +11,11 @@ void Tutorial_OpenCheck::Reflect(engine::FieldTable<Tutorial_OpenCheck>& t) {
     t.Field("m_target", &Tutorial_OpenCheck::m_target);
 }
 
+void Tutorial_OpenCheck::Update() {
+    PayToOpen* spot = m_target.Get();
+    if (spot && !spot->Open) return;
+    SetEnabled(false);
+    Success();
+}
+
 }  // namespace sakanova

@@ -12,8 +12,8 @@ class Tutorial_OpenCheck : public Tutorial {
   public:
     engine::ObjectRef<PayToOpen> m_target;
 
-    // Until its own check lands the entry passes at once, so the script goes on.
-    void Execute() override { Success(); }
+    void Execute() override { SetEnabled(true); }
+    void Update() override;
 
     static void Reflect(engine::FieldTable<Tutorial_OpenCheck>& t);
 };

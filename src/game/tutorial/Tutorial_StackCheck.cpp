@@ -17,4 +17,11 @@ void Tutorial_StackCheck::Set(ObjectStack* stack, int minimumStackCount) {
     m_minimumStackCount = minimumStackCount;
 }
 
+void Tutorial_StackCheck::Update() {
+    const ObjectStack* pile = m_stack.Get();
+    if (pile && pile->StackCount() < m_minimumStackCount) return;
+    SetEnabled(false);
+    Success();
+}
+
 }  // namespace sakanova

@@ -14,8 +14,8 @@ class Tutorial_StackCheck : public Tutorial {
     int m_minimumStackCount = 1;
 
     void Set(ObjectStack* stack, int minimumStackCount = 1);
-    // Until its own check lands the entry passes at once, so the script goes on.
-    void Execute() override { Success(); }
+    void Execute() override { SetEnabled(true); }
+    void Update() override;
 
     static void Reflect(engine::FieldTable<Tutorial_StackCheck>& t);
 };

@@ -19,12 +19,15 @@
 #include "game/stations/Sushibar.h"
 #include "game/tutorial/Tutorial_CameraMove.h"
 #include "game/tutorial/Tutorial_CameraMove_EnterChairNpc.h"
+#include "game/tutorial/Tutorial_CameraMove_ExitChairNpc.h"
 #include "game/tutorial/Tutorial_CheckPickupFish2.h"
 #include "game/tutorial/Tutorial_CookComplete.h"
 #include "game/tutorial/Tutorial_GuideArrow_PayToOpen.h"
 #include "game/tutorial/Tutorial_GuideArrow_StackPull.h"
 #include "game/tutorial/Tutorial_GuideArrow_StackPullFishing.h"
 #include "game/tutorial/Tutorial_GuideArrow_StackPush.h"
+#include "game/tutorial/Tutorial_OpenCheck.h"
+#include "game/tutorial/Tutorial_StackCheck.h"
 #include "game/ui/UIManager.h"
 #include "support/GameHarness.h"
 
@@ -167,6 +170,53 @@ TEST_F(TutorialEntry, ShowingTheFirstCustomerEndsWithItsStepAndGivesTheCameraAnd
     ASSERT_EQ(stage->StageLv, 3);
     EXPECT_EQ(camera->Target(), Boss());
     EXPECT_TRUE(Stick()->Enabled());
+}
+
+TEST_F(TutorialEntry, TheCameraShowsTheFirstCustomerSeenSittingWhoGetsUp) {
+    auto* bar = stage->GetTarget("Sushibar_1")->gameObject()->GetComponent<Sushibar>();
+    bar->ChairList = *stage->chairSeatDictionary.Find(1);
+    ChairSeat* first = bar->ChairList[0];
+    ChairSeat* second = bar->ChairList[1];
+    NPCGenerateManager* generator = NPCGenerateManager::instance();
+    CustomerContoller* early = generator->CreateCustomerContoller();
+    CustomerContoller* later = generator->CreateCustomerContoller();
+    first->Customer = early;  // already seated when the entry starts
+    int done = 0;
+    auto* entry = Entry<Tutorial_CameraMove_ExitChairNpc>(&done);
+    entry->m_sushibar = bar;
+    entry->Execute();
+    second->Customer = later;
+    h.RunSeconds(0.5);
+    EXPECT_EQ(CameraFollow::instance()->Target(), Boss()) << "nobody got up yet";
+    second->Customer = nullptr;  // the later one gets up first
+    h.RunSeconds(0.1);
+    EXPECT_EQ(CameraFollow::instance()->Target(), later->transform());
+    EXPECT_FALSE(Stick()->Enabled());
+    ASSERT_TRUE(h.RunUntil([&] { return done == 1; }, 5, "the glide to the customer to arrive"));
+    EXPECT_FALSE(Stick()->Enabled()) << "left held for the moves that follow";
+}
+
+TEST_F(TutorialEntry, ChecksWaitForASpotToOpenAndForAPileToHoldEnough) {
+    int opened = 0, filled = 0;
+    auto* spotCheck = Entry<Tutorial_OpenCheck>(&opened);
+    auto* spot = stage->GetTarget("FishingPlace_1")->gameObject()->GetComponent<PayToOpen>();
+    spotCheck->m_target = spot;
+    spotCheck->Execute();
+    auto* pile = h.engine().scene().CreateObject("Pile")->AddComponent<ObjectStack>();
+    auto* pileCheck = Entry<Tutorial_StackCheck>(&filled);
+    pileCheck->Set(pile, 2);
+    pileCheck->Execute();
+    h.RunSeconds(0.5);
+    EXPECT_EQ(opened + filled, 0);
+    pile->AddStack(PickupObjectManager::instance()->CreatePickupObject(PickupObjectType::Fish01), true);
+    h.RunSeconds(0.1);
+    EXPECT_EQ(filled, 0) << "one is not enough";
+    pile->AddStack(PickupObjectManager::instance()->CreatePickupObject(PickupObjectType::Fish01), true);
+    UserDataManager::instance()->SetOpenInteraction(spot->Interaction()->No());
+    spot->PayMoney(0);
+    h.RunSeconds(0.1);
+    EXPECT_EQ(filled, 1);
+    EXPECT_EQ(opened, 1);
 }
 
 // A pile of fish built in code, filled and emptied by the test.
