@@ -11,6 +11,7 @@
 #include "game/characters/PlayerController.h"
 #include "game/core/VariableManager.h"
 #include "game/save/UserDataManager.h"
+#include "game/stacks/ColumnRowGrid.h"
 #include "game/stacks/PickupObject.h"
 #include "game/stacks/PickupObjectManager.h"
 #include "game/stacks/StackFeedback.h"
@@ -60,13 +61,9 @@ void MoneyObjectStack::BuildGrid() {
 }
 
 engine::Vec3 MoneyObjectStack::SlotPosition(int n) const {
-    int columns = std::max(1, m_stackColumRow.x), rows = std::max(1, m_stackColumRow.y);
-    int per = columns * rows;
-    int layer = n / per, r = n % per, column = r % columns, row = r / columns;
-    const engine::Transform& base = *StackBase();
-    return base.position() + AxisOf(base, m_direction) * (m_height * static_cast<float>(layer)) +
-           AxisOf(base, m_direction2) * (m_height2 * static_cast<float>(column)) +
-           AxisOf(base, m_direction3) * (m_height3 * static_cast<float>(row));
+    ColumnRowGrid grid{m_direction,  m_height,  m_direction2,   m_height2,
+                       m_direction3, m_height3, m_stackColumRow};
+    return grid.Point(*StackBase(), n);
 }
 
 int MoneyObjectStack::RemainCount() const {

@@ -1,8 +1,10 @@
 #include "game/stations/ChefSeat_Buffet.h"
 
 #include "game/core/Function.h"
+#include "game/data/DataManager.h"
 #include "game/save/UserDataManager.h"
 #include "game/seating/BuffetLine.h"
+#include "game/stacks/BuffetStack.h"
 
 namespace sakanova {
 
@@ -13,6 +15,7 @@ void ChefSeat_Buffet::Reflect(engine::FieldTable<ChefSeat_Buffet>& t) {
     t.Field("m_fishType", &ChefSeat_Buffet::m_fishType);
     t.Field("m_buffetChefNo", &ChefSeat_Buffet::m_buffetChefNo);
     t.Field("m_buffetLines", &ChefSeat_Buffet::m_buffetLines);
+    t.Field("m_buffetStack", &ChefSeat_Buffet::m_buffetStack);
 }
 
 std::string ChefSeat_Buffet::SignSprite() const {
@@ -27,6 +30,34 @@ BuffetLine* ChefSeat_Buffet::GetBuffetLine(int no) const {
 void ChefSeat_Buffet::RegistBuffetLine(std::vector<BuffetLine*>& list) const {
     for (const auto& ref : m_buffetLines)
         if (BuffetLine* line = ref.Get()) list.push_back(line);
+}
+
+Sushibar_FoodObject* ChefSeat_Buffet::GetBlank() {
+    sakanova::BuffetStack* counter = m_buffetStack.Get();
+    if (!counter || counter->Max() || !counter->AddStack(PickupObjectType::None, false)) return nullptr;
+    return counter->GetFoodObject();
+}
+
+void ChefSeat_Buffet::Load_Food(int count) {
+    sakanova::BuffetStack* counter = m_buffetStack.Get();
+    if (!counter) return;
+    PickupObjectType dish = DishOf(m_fishType);
+    for (int i = 0; i < count && !counter->Max(); ++i)
+        if (!counter->AddStack(dish, true)) return;
+}
+
+Sushibar_FoodObject* ChefSeat_Buffet::PickupFood() {
+    sakanova::BuffetStack* counter = m_buffetStack.Get();
+    return counter ? counter->PickupFoodObject() : nullptr;
+}
+
+sakanova::BuffetStack* ChefSeat_Buffet::BuffetStack() const {
+    return m_buffetStack.Get();
+}
+
+int ChefSeat_Buffet::BuffetStackCount() const {
+    const sakanova::BuffetStack* counter = m_buffetStack.Get();
+    return counter ? counter->StackCount() : 0;
 }
 
 void ChefSeat_Buffet::CountBuffetFood() {
