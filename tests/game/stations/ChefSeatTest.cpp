@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/characters/CharacterTestSupport.h"
 #include "game/effects/Effect.h"
 #include "game/effects/EffectManager.h"
@@ -211,6 +213,46 @@ TEST_F(Cooking, ATunaCookServesEightSlicesThenSleepsBesideTheBareFish) {
     EXPECT_EQ(pool->PoolCount(T::Tuna), 1) << "the bare fish went back when the new one came";
     f.Frames(1);
     EXPECT_EQ(cook->CharacterState(), CharacterState::Cook);
+}
+
+}  // namespace
+}  // namespace sakanova
+
+namespace sakanova {
+namespace {
+
+// The chop sound follows the chopping clip only while the cook is cooking; the drop sound
+// plays once per item the tray takes from a carrier. Neither plays with sound off.
+TEST_F(Cooking, ChoppingAndDroppingPlayTheirSoundsUnlessSoundIsOff) {
+    for (bool sound : {true, false}) {
+        SCOPED_TRACE(sound ? "sound on" : "sound off");
+        save().SetSound(sound);
+        std::vector<std::string>& played = f.engine.services().audio->played;
+        played.clear();
+        auto carrier = test::MakeCarrier<WorkerController>(f.engine.scene(), "Carrier", Vec3(50, 0, 0));
+        test::Fill(carrier.pile, 2, T::Fish01);
+        carrier.MoveTo(rig.pile->transform()->position());
+        ASSERT_GE(Until([&] { return carrier.Count() == 0; }, 5), 0);
+        EXPECT_EQ(std::count(played.begin(), played.end(), "Drop"), sound ? 2 : 0);
+        EXPECT_EQ(std::count(played.begin(), played.end(), "Chop"), 0) << "nobody cooks yet";
+        carrier.MoveTo(Vec3(50, 0, 0));
+
+        HumanController* cook = test::MakeHired(f.engine.scene(), "Cook", Vec3(0.3f, 0, 0));
+        ASSERT_GE(Until([&] { return served.size() == 2; }, 10), 0);
+        auto chops = std::count(played.begin(), played.end(), "Chop");
+        if (sound)
+            EXPECT_GE(chops, 4) << "the clip chops twice a second for 6 s";
+        else
+            EXPECT_EQ(chops, 0);
+        f.Frames(120);
+        EXPECT_EQ(cook->CharacterState(), CharacterState::Daze);
+        EXPECT_EQ(std::count(played.begin(), played.end(), "Chop"), chops)
+            << "a sleeping cook makes no sound";
+        f.engine.scene().DestroyImmediate(cook->gameObject());
+        f.engine.scene().DestroyImmediate(carrier.worker->gameObject());
+        f.Frames(1);
+        served.clear();
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/characters/CharacterTestSupport.h"
 #include "game/characters/CustomerContoller.h"
 #include "game/effects/EffectManager.h"
@@ -98,6 +100,31 @@ TEST_F(Till, AWaitingCustomerShowsTheBubbleUntilPaidAndAWorkerLeavingMidPaymentL
     EXPECT_NEAR(took, 2.0, 2.5 / 60) << "the full CounterTime again";
     EXPECT_FALSE(rig.seat->ShowsCounterBubble());
     EXPECT_EQ(rig.pile->StackCount(), 5);
+}
+
+}  // namespace
+}  // namespace sakanova
+
+namespace sakanova {
+namespace {
+
+// The cash sound plays as the payment completes, once, and not when sound is off.
+TEST_F(Till, ATakenPaymentRingsTheTillUnlessSoundIsOff) {
+    for (bool sound : {true, false}) {
+        SCOPED_TRACE(sound ? "sound on" : "sound off");
+        UserDataManager::instance()->SetSound(sound);
+        std::vector<std::string>& played = f.engine.services().audio->played;
+        played.clear();
+        auto boss = test::MakeBoss(f.engine.scene(), Vec3(0.3f, 0, 0));
+        ASSERT_GE(Until([&] { return Seated(); }, 3), 0);
+        Waiting(50);
+        f.Frames(30);
+        EXPECT_EQ(std::count(played.begin(), played.end(), "Cash"), 0) << "not before the payment is done";
+        ASSERT_GE(Until([&] { return Paid(); }, 5), 0);
+        EXPECT_EQ(std::count(played.begin(), played.end(), "Cash"), sound ? 1 : 0);
+        f.engine.scene().DestroyImmediate(boss.player->gameObject());
+        f.Frames(2);
+    }
 }
 
 }  // namespace

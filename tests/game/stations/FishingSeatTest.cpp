@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/characters/CharacterTestSupport.h"
 #include "game/core/BuffManager.h"
 #include "game/effects/Effect.h"
@@ -216,6 +218,36 @@ TEST_F(Fishing, TheFloatLandsInsideTheWaterArea) {
         EXPECT_LE(p.x, 4.5f + 1e-4f);
         EXPECT_LE(std::abs(p.z), 1.5f + 1e-4f);
         EXPECT_NEAR(p.y, -0.45f, 1e-4f);
+    }
+}
+
+}  // namespace
+}  // namespace sakanova
+
+namespace sakanova {
+namespace {
+
+// The catch sound plays through the audio service once per fish, as the fish leaves the water,
+// and not at all when the player has turned sound off.
+TEST_F(Fishing, EachFishCaughtPlaysTheCatchSoundUnlessSoundIsOff) {
+    for (bool sound : {true, false}) {
+        SCOPED_TRACE(sound ? "sound on" : "sound off");
+        save().SetSound(sound);
+        std::vector<std::string>& played = f.engine.services().audio->played;
+        played.clear();
+        HumanController* fisher = test::MakeHired(f.engine.scene(), "Fisher", Vec3(0.3f, 0, 0));
+        ASSERT_GE(Until([&] { return Seated(fisher) && rig.seat->m_fishGetWait > 0; }, 5), 0);
+        EXPECT_TRUE(played.empty()) << "nothing while casting and waiting";
+        for (int fish = 1; fish <= 2; ++fish) {
+            ASSERT_GE(Until([&] { return rig.pile->StackCount() == fish; }, 10), 0);
+            EXPECT_EQ(std::count(played.begin(), played.end(), "Catch"), sound ? fish : 0) << "fish " << fish;
+        }
+        f.engine.scene().DestroyImmediate(fisher->gameObject());
+        f.Frames(1);
+        while (!rig.pile->stackList.empty())
+            rig.pile->Pickup(
+                rig.pile->stackList.back(),
+                test::MakeCarrier<WorkerController>(f.engine.scene(), "Taker", Vec3(50, 0, 0)).worker);
     }
 }
 
