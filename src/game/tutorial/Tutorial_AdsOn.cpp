@@ -8,8 +8,13 @@ SAKANOVA_REGISTER_COMPONENT(Tutorial_AdsOn)
 
 // Reports success at once so the script goes on; the effect follows on the next frame.
 void Tutorial_AdsOn::Execute() {
+    m_executed = true;
     SetEnabled(true);
     Success();
+}
+
+void Tutorial_AdsOn::StepEnded() {
+    if (!m_executed) SetEnabled(true);
 }
 
 void Tutorial_AdsOn::Update() {

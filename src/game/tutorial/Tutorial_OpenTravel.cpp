@@ -9,8 +9,13 @@ SAKANOVA_REGISTER_COMPONENT(Tutorial_OpenTravel)
 
 // Reports success at once so the script goes on; the effect follows on the next frame.
 void Tutorial_OpenTravel::Execute() {
+    m_executed = true;
     SetEnabled(true);
     Success();
+}
+
+void Tutorial_OpenTravel::StepEnded() {
+    if (!m_executed) SetEnabled(true);
 }
 
 void Tutorial_OpenTravel::Update() {
