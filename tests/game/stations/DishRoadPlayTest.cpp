@@ -210,7 +210,10 @@ const std::vector<PileCase>& PileCases() {
 class DishRoad : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / "sakanova-dishroad";
+        // Its own folder per test: the runner plays tests side by side.
+        dir = std::filesystem::temp_directory_path() /
+              ("sakanova-dishroad-" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir);
     }
     void TearDown() override {
