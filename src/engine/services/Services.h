@@ -101,7 +101,13 @@ class HapticsService {
 class AudioService {
   public:
     virtual ~AudioService() = default;
-    virtual void Play(const std::string& cue) { played.push_back(cue); }
+    // A headless game may run for days: only the latest cues are kept, so the record never
+    // grows with the length of the run.
+    static constexpr size_t kPlayedKept = 4096;
+    virtual void Play(const std::string& cue) {
+        if (played.size() >= kPlayedKept) played.erase(played.begin(), played.begin() + kPlayedKept / 2);
+        played.push_back(cue);
+    }
     virtual void SetEnabled(bool on) { enabled = on; }
     bool enabled = true;
     std::vector<std::string> played;
