@@ -116,7 +116,7 @@ TEST_F(BuffetCook, SavedDishesGoBackOnTheCounterUpToItsCapacity) {
 TEST_F(BuffetCook, WithoutAFoodSlotTemplateTheCookWaitsAndSaysWhy) {
     VariableManager::instance()->FoodObject = "Prefab/NoSuchSlot";
     Stock(1);
-    test::Boss boss = test::MakeBoss(f.engine.scene(), Vec3(0.3f, 0, 0));
+    test::MakeBoss(f.engine.scene(), Vec3(0.3f, 0, 0));  // he sits and cooks
     f.Seconds(4);
     EXPECT_EQ(counter->StackCount(), 0);
     EXPECT_TRUE(served.empty());
