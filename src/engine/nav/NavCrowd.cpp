@@ -24,6 +24,14 @@ constexpr int kMaxRequestFailures = 3;
 // from the walls: close to its destination it walks straight, or it could never reach a point
 // on the edge (a chair, a work place).
 constexpr float kStraightApproach = 1.0f;
+// How far a figure looks for others to steer round and for walls. A figure already seeing
+// Detour's most neighbours looks only a little past the farthest of them (they move a few
+// centimetres a frame), so a packed floor does not make its search bigger.
+float FullQueryRange(float radius) {
+    return std::max(radius * 8.0f, 1.0f);
+}
+constexpr float kNeighbourMargin = 0.2f;
+constexpr float kLeastQueryRange = 0.8f;
 // How far from the floor a figure or destination may be and still be put on it.
 const Vec3 kPlacementExtents(4, 4, 4);
 
@@ -60,13 +68,19 @@ void NavCrowd::CreateCrowd() {
         m_crowd = nullptr;
         return;
     }
-    // Medium quality avoidance: figures in a restaurant walk slowly and rarely in dense groups.
-    dtObstacleAvoidanceParams p = *m_crowd->getObstacleAvoidanceParams(0);
-    p.velBias = 0.5f;
-    p.adaptiveDivs = 5;
-    p.adaptiveRings = 2;
-    p.adaptiveDepth = 2;
-    m_crowd->setObstacleAvoidanceParams(0, &p);
+    // Steering samples by the neighbours a figure had last frame: the avoidance work is samples x
+    // (neighbours + walls), so a figure in a crowd tries fewer velocities and costs about what a
+    // figure on an empty floor costs. Two passes (the second round the best first guess) keep
+    // the steering smooth; a crowded figure loses the half-speed ring, not its refinement.
+    const dtObstacleAvoidanceParams base = *m_crowd->getObstacleAvoidanceParams(0);
+    for (int n = 0; n <= DT_CROWDAGENT_MAX_NEIGHBOURS; ++n) {
+        dtObstacleAvoidanceParams p = base;
+        p.velBias = 0.5f;
+        p.adaptiveDepth = 2;
+        p.adaptiveRings = n <= 2 ? 2 : 1;
+        p.adaptiveDivs = static_cast<unsigned char>(n <= 2 ? 5 : n <= 4 ? 7 : 6);
+        m_crowd->setObstacleAvoidanceParams(n, &p);
+    }
 }
 
 void NavCrowd::SetMesh(NavMesh* mesh) {
@@ -160,9 +174,9 @@ void NavCrowd::SendParameters(NavAgent* a, bool force) {
     p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
     if (avoid) {
         p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
-        p.collisionQueryRange = std::max(radius * 8.0f, 1.0f);
+        p.collisionQueryRange = FullQueryRange(radius);
     } else if (a->avoidance) {
-        p.collisionQueryRange = std::max(radius * 8.0f, 1.0f);
+        p.collisionQueryRange = FullQueryRange(radius);
     } else {
         // Sees nobody, so nobody pushes it; the others still make way.
         p.collisionQueryRange = 0.001f;
@@ -174,6 +188,18 @@ void NavCrowd::SendParameters(NavAgent* a, bool force) {
     a->m_sentRadius = radius;
     a->m_sentHeight = height;
     a->m_sentAvoidance = avoid;
+}
+
+void NavCrowd::Budget(NavAgent* a) {
+    if (!a->avoidance) return;
+    dtCrowdAgent* ag = m_crowd->getEditableAgent(a->m_crowdIndex);
+    if (!ag || !ag->active) return;
+    const int n = ag->nneis;
+    ag->params.obstacleAvoidanceType = static_cast<unsigned char>(n);
+    float range = FullQueryRange(a->m_sentRadius);
+    if (n == DT_CROWDAGENT_MAX_NEIGHBOURS)
+        range = std::clamp(std::sqrt(ag->neis[n - 1].dist) + kNeighbourMargin, kLeastQueryRange, range);
+    ag->params.collisionQueryRange = range;
 }
 
 void NavCrowd::Request(NavAgent* a) {
@@ -289,6 +315,7 @@ void NavCrowd::Step(float dt) {
     for (NavAgent* a : walking) {
         if (a->m_crowdIndex < 0 && !Place(a)) continue;  // growing the crowd cleared earlier placements
         SendParameters(a, false);
+        Budget(a);
         if (a->m_requestPending) Request(a);
     }
     m_crowd->update(dt, nullptr);

@@ -49,6 +49,8 @@ class NavCrowd {
     void CreateCrowd();
     bool Place(NavAgent* a);
     void SendParameters(NavAgent* a, bool force);
+    // This frame's steering budget from last frame's neighbours.
+    void Budget(NavAgent* a);
     void Request(NavAgent* a);
     void ReadBack(NavAgent* a, float dt);
 

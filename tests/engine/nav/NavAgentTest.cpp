@@ -268,6 +268,51 @@ TEST_F(NavStage, TwoAgentsSwappingPlacesBothArrive) {
     EXPECT_GT(closest, 0.4f);  // they stepped round each other
 }
 
+// Two packed groups squeezing past the wall's ends in opposite directions: every figure sees
+// the most neighbours it can and steers on a smaller budget, yet nobody walks through anybody
+// and everyone gets where it goes.
+TEST_F(NavStage, PackedGroupsCrossingKeepApartAndAllArrive) {
+    std::vector<NavAgent*> agents;
+    for (int i = 0; i < 32; ++i) {
+        float x = -3.5f + (i % 8) * 1.0f, row = static_cast<float>((i / 8) % 2) * 0.8f;
+        bool north = i < 16;
+        agents.push_back(MakeAgent(Vec3(x, 0, north ? -4.2f + row : 4.2f - row)));
+        agents.back()->SetDestination(Vec3(-x, 0, north ? 3.4f + row : -3.4f - row));
+    }
+    float closest = 100;
+    int crowded = 0;
+    bool arrived = RunUntil(
+        [&] {
+            for (size_t i = 0; i < agents.size(); ++i) {
+                // Close to its spot a figure walks straight in; the rest must keep apart.
+                if (!agents[i]->canMove() || agents[i]->remainingDistance() < 1.5f) continue;
+                int near = 0;
+                for (size_t j = 0; j < agents.size(); ++j) {
+                    if (i == j) continue;
+                    float d =
+                        glm::length(agents[i]->transform()->position() - agents[j]->transform()->position());
+                    near += d < 2.0f;
+                    if (agents[j]->canMove() && agents[j]->remainingDistance() >= 1.5f)
+                        closest = std::min(closest, d);
+                }
+                crowded += near >= 6;
+            }
+            // Figures stop on their spot, as customers and staff do.
+            bool all = true;
+            for (NavAgent* a : agents) {
+                if (a->HasArrived()) a->SetCanMove(false);
+                all &= a->HasArrived();
+            }
+            return all;
+        },
+        30.0f);
+    int left = 0;
+    for (NavAgent* a : agents) left += !a->HasArrived();
+    EXPECT_TRUE(arrived) << left << " figures never arrived";
+    EXPECT_GT(crowded, 100) << "the groups never packed together";
+    EXPECT_GT(closest, 0.4f) << "figures walked through each other";
+}
+
 // The same inputs give the same walk, frame for frame.
 TEST(NavCrowdRuns, AreRepeatable) {
     auto run = [] {
