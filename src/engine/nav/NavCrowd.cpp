@@ -72,13 +72,15 @@ void NavCrowd::CreateCrowd() {
     // (neighbours + walls), so a figure in a crowd tries fewer velocities and costs about what a
     // figure on an empty floor costs. Two passes (the second round the best first guess) keep
     // the steering smooth; a crowded figure loses the half-speed ring, not its refinement.
+    // Only odd direction counts: Detour leaves one sample of an even count unset, and that
+    // stray value would make the walk differ from build to build.
     const dtObstacleAvoidanceParams base = *m_crowd->getObstacleAvoidanceParams(0);
     for (int n = 0; n <= DT_CROWDAGENT_MAX_NEIGHBOURS; ++n) {
         dtObstacleAvoidanceParams p = base;
         p.velBias = 0.5f;
         p.adaptiveDepth = 2;
         p.adaptiveRings = n <= 2 ? 2 : 1;
-        p.adaptiveDivs = static_cast<unsigned char>(n <= 2 ? 5 : n <= 4 ? 7 : 6);
+        p.adaptiveDivs = static_cast<unsigned char>(n == 3 || n == 4 ? 7 : 5);
         m_crowd->setObstacleAvoidanceParams(n, &p);
     }
 }
