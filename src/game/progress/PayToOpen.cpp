@@ -21,6 +21,7 @@
 #include "game/effects/EffectManager.h"
 #include "game/progress/HireInteraction.h"
 #include "game/progress/ObjectInteraction.h"
+#include "game/save/SaveWriteGroup.h"
 #include "game/save/UserDataManager.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsManager.h"
@@ -268,6 +269,9 @@ void PayToOpen::PayTick() {
     amount = std::min(amount, m_remainPrice);
     amount = std::min(amount, std::max(user->Money(), 0));
 
+    // The money leaves the player record and enters the spot's record in one store write, so a
+    // crash between the two never loses what was paid.
+    SaveWriteGroup oneWrite(user);
     user->SetMoney(user->Money() - amount);
     PlayStats::Current().paidIntoSpots += amount;
     m_remainPrice -= amount;

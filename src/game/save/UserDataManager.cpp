@@ -139,6 +139,15 @@ bool UserDataManager::Write(const std::string& key, const nlohmann::ordered_json
         engine::Log::Write("Save write failed : " + key + " : " + why);
         return false;
     }
+    if (m_writeGroupDepth > 0) {
+        auto held = std::find_if(m_groupedWrites.begin(), m_groupedWrites.end(),
+                                 [&](const auto& p) { return p.first == key; });
+        if (held != m_groupedWrites.end())
+            held->second = std::move(*value);
+        else
+            m_groupedWrites.emplace_back(key, std::move(*value));
+        return true;
+    }
     auto& prefs = E().prefs();
     if (m_pendingBackups.empty()) return prefs.SetString(key, *value);
     // The copy of an unreadable value and the record that replaces it go in one transaction.
@@ -147,6 +156,19 @@ bool UserDataManager::Write(const std::string& key, const nlohmann::ordered_json
     if (!prefs.SetMany(values)) return false;
     m_pendingBackups.clear();
     return true;
+}
+
+void UserDataManager::EndWriteGroup() {
+    if (m_writeGroupDepth <= 0 || --m_writeGroupDepth > 0 || m_groupedWrites.empty()) return;
+    auto values = m_pendingBackups;
+    values.insert(values.end(), m_groupedWrites.begin(), m_groupedWrites.end());
+    m_groupedWrites.clear();
+    if (!E().prefs().SetMany(values)) {
+        engine::Log::Write("Save write failed : a grouped write of " + std::to_string(values.size()) +
+                           " records was rolled back");
+        return;
+    }
+    m_pendingBackups.clear();
 }
 
 void UserDataManager::KeepAside(const std::string& key, const std::string& raw, const std::string& reason) {

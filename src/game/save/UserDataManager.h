@@ -45,6 +45,12 @@ class UserDataManager : public SingletonComponent<UserDataManager> {
     static void ResetData();
     // Deletes the record of stage number `no`.
     static void ResetGameData(int no);
+    // Record writes between these two calls reach the store together, in one transaction, so
+    // a crash never keeps one record of a change without the other (money paid out of the
+    // player record and into a spot of the stage record). Groups nest; the outermost end
+    // writes. Prefer `SaveWriteGroup`.
+    void BeginWriteGroup() { ++m_writeGroupDepth; }
+    void EndWriteGroup();
 
     float SaveInterval() const { return m_saveInterval; }
     void SetSaveInterval(float seconds) { m_saveInterval = seconds; }
@@ -194,6 +200,9 @@ class UserDataManager : public SingletonComponent<UserDataManager> {
     // Unreadable values waiting to be stored under their backup keys; they go into the same
     // transaction as the next record write, which replaces the unreadable value.
     std::vector<std::pair<std::string, std::string>> m_pendingBackups;
+    int m_writeGroupDepth = 0;
+    // Encoded records held by an open write group, the latest value of each key.
+    std::vector<std::pair<std::string, std::string>> m_groupedWrites;
 };
 
 }  // namespace sakanova

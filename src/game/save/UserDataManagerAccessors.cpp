@@ -7,6 +7,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/PlayStats.h"
 #include "game/core/VariableManager.h"
+#include "game/save/SaveWriteGroup.h"
 #include "game/save/UserDataManager.h"
 
 namespace sakanova {
@@ -225,7 +226,9 @@ void UserDataManager::AddMoneyToStack(int stack, int stackNo) {
 }
 
 void UserDataManager::RemoveMoneyToStack(int stack, int stackNo) {
-    // The player's money first, so a bundle taken is never lost between the two records.
+    // The player's money and the pile's count are stored in one write: a bundle taken is
+    // neither lost nor counted twice by a crash between the two records.
+    SaveWriteGroup oneWrite(this);
     int perBundle = VariableManager::instance()->MoneyPerBundle;
     int before = userData.Money;
     userData.Money = SaturatingAdd(userData.Money, static_cast<long long>(stack) * perBundle);

@@ -6,6 +6,7 @@
 #include "engine/prefs/AES256Cipher.h"
 #include "engine/prefs/Base64.h"
 #include "game/save/SaveTestSupport.h"
+#include "game/save/SaveWriteGroup.h"
 
 namespace sakanova {
 namespace {
@@ -165,6 +166,34 @@ TEST(SaveStore, BackupAndReplacementAreOneTransaction) {
     // GameData (+ its backup) in one write, then the new stage record.
     EXPECT_EQ(f.prefs().writes() - before, 2);
     EXPECT_EQ(f.prefs().GetString("GameData.bad"), "damaged");
+}
+
+// Paying into a spot changes the player record and the stage record: held in a write group,
+// the store sees neither until the group ends, then both in a single transaction.
+TEST(SaveStore, AWriteGroupStoresBothRecordsInOneTransaction) {
+    SaveFixture f;
+    ASSERT_TRUE(f.Load());
+    f.save().SetSaveInterval(0);
+    int moneyBefore = (*f.Stored("GameData"))["Money"];
+    int writesBefore = f.prefs().writes();
+    {
+        SaveWriteGroup outer(&f.save());
+        f.save().SetMoney(moneyBefore - 30);
+        {
+            SaveWriteGroup inner(&f.save());  // a nested group writes nothing at its end
+            f.save().SetRemainMoney(7, 20);
+        }
+        f.save().SetMoney(moneyBefore - 40);  // the latest value of a record is the one stored
+        EXPECT_EQ(f.prefs().writes(), writesBefore) << "nothing reaches the store inside a group";
+        EXPECT_EQ((*f.Stored("GameData"))["Money"], moneyBefore);
+    }
+    EXPECT_EQ(f.prefs().writes() - writesBefore, 1);
+    EXPECT_EQ((*f.Stored("GameData"))["Money"], moneyBefore - 40);
+    EXPECT_EQ((*f.Stored("StageData0"))["PayToOpenNoList"], Json({7}));
+    EXPECT_EQ((*f.Stored("StageData0"))["PayToOpenRemainMoneyList"], Json({20}));
+    // Outside a group every change is written at once again.
+    f.save().SetMoney(5);
+    EXPECT_EQ(f.prefs().writes() - writesBefore, 2);
 }
 
 TEST(SaveStore, AStageNumberNoSaveCanHoldIsKeptAsideNotFollowed) {
