@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/nav/NavWorld.h"
@@ -137,19 +136,10 @@ AutoplayGoal AutoplayBoss::Pick(const AutoplayView& view) {
             return PileGoal(K::TakeFish, best->ObjectStack());
     }
     if (washer && !washer->Max() && !view.CarryFull()) {
-        // A full pile keeps its customer from eating, so full piles come first, the nearest of
-        // them: taking always the first of equal piles left the other chairs full for good.
-        auto rank = [&](ChairSeat* c) {
-            ObjectStack* pile = c->ObjectStack();
-            return std::make_pair(pile->Max() ? 1 : 0, pile->StackCount());
-        };
-        auto far = [&](ChairSeat* c) {
-            return FlatDistance(view.PlayerPosition(), AutoplayView::StandPoint(c->ObjectStack()));
-        };
         ChairSeat* best = nullptr;
         for (ChairSeat* c : view.Chairs())
             if (c->ObjectStack() && c->ObjectStack()->StackCount() > 0 &&
-                (!best || rank(c) > rank(best) || (rank(c) == rank(best) && far(c) < far(best))))
+                (!best || c->ObjectStack()->StackCount() > best->ObjectStack()->StackCount()))
                 best = c;
         if (best) return PileGoal(K::TakePlates, best->ObjectStack());
     }
