@@ -33,6 +33,26 @@ class GameHarness {
     }
     ~GameHarness() { engine::Log::SetEchoToStderr(true); }
 
+    // A game on an on-disk store in `dataDir`, so a second game on the same folder reads what
+    // the first one wrote.
+    static std::unique_ptr<GameHarness> OnDisk(const std::string& dataDir) {
+        auto h = std::make_unique<GameHarness>();
+        SessionOptions o;
+        o.dataDir = dataDir;
+        o.contentDir = SAKANOVA_SOURCE_DIR "/content";
+        auto clock = std::make_unique<engine::FixedClock>();
+        h->clockPtr = clock.get();
+        o.clock = std::move(clock);
+        std::string error;
+        h->session.reset();
+        h->session = GameSession::Open(std::move(o), &error);
+        EXPECT_NE(h->session, nullptr) << error;
+        auto a = std::make_unique<engine::MemoryAnalyticsService>();
+        h->analytics = a.get();
+        h->session->engine().services().analytics = std::move(a);
+        return h;
+    }
+
     engine::Engine& engine() { return session->engine(); }
     void Start() {
         std::string error;

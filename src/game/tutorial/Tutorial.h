@@ -32,6 +32,9 @@ class Tutorial : public engine::Component {
   protected:
     // The stage this entry belongs to (its script holder sits under the stage).
     sakanova::Stage* OwnerStage() const;
+    // The camera follows the boss again at once and his stick works again: for an entry that
+    // took both and whose step will not give them back.
+    void GiveCameraBackToPlayer() const;
 };
 
 }  // namespace sakanova

@@ -30,11 +30,7 @@ void Tutorial_CameraMove_EnterChairNpc::StepEnded() {
     // Its step is over: it must not take the camera from the boss later, and if it already
     // has, nothing of this step will give it back.
     if (!m_target.Get()) return;
-    Stage* stage = OwnerStage();
-    PlayerController* player = stage ? stage->PlayerController() : nullptr;
-    if (CameraFollow* camera = CameraFollow::TryInstance(); camera && player)
-        camera->FollowStart(player->transform(), true, false, nullptr);
-    if (UIManager* ui = UIManager::TryInstance()) ui->joystick()->SetEnabled(true);
+    GiveCameraBackToPlayer();
 }
 
 // Shows the first customer to sit down; the stick stays held for the moves that follow.

@@ -65,11 +65,7 @@ void Tutorial_CameraMove_ExitChairNpc::StepEnded() {
     SetEnabled(false);
     if (!m_target.Get()) return;
     // Nothing of this step will bring the camera back: the boss gets it and his stick again.
-    Stage* stage = OwnerStage();
-    PlayerController* player = stage ? stage->PlayerController() : nullptr;
-    if (CameraFollow* camera = CameraFollow::TryInstance(); camera && player)
-        camera->FollowStart(player->transform(), true, false, nullptr);
-    if (UIManager* ui = UIManager::TryInstance()) ui->joystick()->SetEnabled(true);
+    GiveCameraBackToPlayer();
 }
 
 }  // namespace sakanova

@@ -87,23 +87,7 @@ TEST(PayToOpenPlay, TheBossBuysTheFirstFishingPlaceAndTheScriptMovesOn) {
 TEST(PayToOpenPlay, AHalfPaidSpotKeepsItsRemainingPriceOverARestart) {
     std::filesystem::path dir = std::filesystem::temp_directory_path() / "sakanova-progress-restart";
     std::filesystem::remove_all(dir);
-    auto open = [&] {
-        auto h = std::make_unique<test::GameHarness>();
-        SessionOptions o;
-        o.dataDir = dir.string();
-        o.contentDir = SAKANOVA_SOURCE_DIR "/content";
-        auto clock = std::make_unique<engine::FixedClock>();
-        h->clockPtr = clock.get();
-        o.clock = std::move(clock);
-        std::string error;
-        h->session.reset();
-        h->session = GameSession::Open(std::move(o), &error);
-        EXPECT_NE(h->session, nullptr) << error;
-        auto a = std::make_unique<engine::MemoryAnalyticsService>();
-        h->analytics = a.get();
-        h->session->engine().services().analytics = std::move(a);
-        return h;
-    };
+    auto open = [&] { return test::GameHarness::OnDisk(dir.string()); };
     int remain = 0;
     {
         auto h = open();

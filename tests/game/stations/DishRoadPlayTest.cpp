@@ -47,21 +47,7 @@ using engine::Vec3;
 
 // A game on an on-disk store in `dir`, so a second session reads what the first one wrote.
 std::unique_ptr<test::GameHarness> OpenOn(const std::filesystem::path& dir) {
-    auto h = std::make_unique<test::GameHarness>();
-    SessionOptions o;
-    o.dataDir = dir.string();
-    o.contentDir = SAKANOVA_SOURCE_DIR "/content";
-    auto clock = std::make_unique<engine::FixedClock>();
-    h->clockPtr = clock.get();
-    o.clock = std::move(clock);
-    std::string error;
-    h->session.reset();
-    h->session = GameSession::Open(std::move(o), &error);
-    EXPECT_NE(h->session, nullptr) << error;
-    auto a = std::make_unique<engine::MemoryAnalyticsService>();
-    h->analytics = a.get();
-    h->session->engine().services().analytics = std::move(a);
-    return h;
+    return test::GameHarness::OnDisk(dir.string());
 }
 
 // Writes the first restaurant's record as a real save holds it.
