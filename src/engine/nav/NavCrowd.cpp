@@ -177,10 +177,10 @@ void NavCrowd::SendParameters(NavAgent* a, bool force) {
     if (avoid) {
         p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
         p.collisionQueryRange = FullQueryRange(radius);
-    } else if (a->avoidance) {
-        p.collisionQueryRange = FullQueryRange(radius);
     } else {
-        // Sees nobody, so nobody pushes it; the others still make way.
+        // Sees nobody, so nobody pushes it; the others still make way. Close to its goal this
+        // is what lets it get there: figures heading for one point (a line's head, the door
+        // out) would otherwise push each other off it for ever, none of them ever arriving.
         p.collisionQueryRange = 0.001f;
     }
     p.obstacleAvoidanceType = 0;
@@ -193,7 +193,7 @@ void NavCrowd::SendParameters(NavAgent* a, bool force) {
 }
 
 void NavCrowd::Budget(NavAgent* a) {
-    if (!a->avoidance) return;
+    if (!a->m_sentAvoidance) return;
     dtCrowdAgent* ag = m_crowd->getEditableAgent(a->m_crowdIndex);
     if (!ag || !ag->active) return;
     const int n = ag->nneis;

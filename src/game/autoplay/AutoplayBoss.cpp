@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/nav/NavWorld.h"
@@ -72,6 +73,30 @@ AutoplayGoal AutoplayBoss::ScriptGoal(const AutoplayView& view) const {
     return AutoplayGoal{};
 }
 
+AutoplayGoal AutoplayBoss::PlatesGoal(const AutoplayView& view, bool onlyFull) {
+    DishObjectStack* washer = view.Washer();
+    if (!washer || washer->Max() || view.CarryFull()) return AutoplayGoal{};
+    // Full piles first, as their customers cannot eat; among equals the nearest, or the first
+    // chairs would be cleared for ever while the others stay full.
+    auto rank = [](ChairSeat* c) {
+        const ObjectStack* pile = c->ObjectStack();
+        return std::make_pair(pile->Max() ? 1 : 0, pile->StackCount());
+    };
+    auto far = [&](ChairSeat* c) {
+        return FlatDistance(view.PlayerPosition(), AutoplayView::StandPoint(c->ObjectStack()));
+    };
+    ChairSeat* best = nullptr;
+    for (ChairSeat* c : view.Chairs()) {
+        const ObjectStack* pile = c->ObjectStack();
+        if (!pile || pile->StackCount() == 0 || (onlyFull && !pile->Max())) continue;
+        if (!best || rank(c) > rank(best) || (rank(c) == rank(best) && far(c) < far(best))) best = c;
+    }
+    if (!best) return AutoplayGoal{};
+    AutoplayGoal g = PileGoal(K::TakePlates, best->ObjectStack());
+    g.pressing = best->ObjectStack()->Max();
+    return g;
+}
+
 AutoplayGoal AutoplayBoss::Pick(const AutoplayView& view) {
     int money = view.Money();
     int cheapest = -1;
@@ -115,6 +140,8 @@ AutoplayGoal AutoplayBoss::Pick(const AutoplayView& view) {
         (bundles >= kCollectUrgentBundles || (cheapest > 0 && money + bundles * 10 >= cheapest)))
         return PileGoal(K::CollectMoney, counter->ObjectStack());
 
+    if (AutoplayGoal g = PlatesGoal(view, true); g.kind != K::None) return g;
+
     for (ChefSeat* c : chefs)
         if (view.SeatFreeForBoss(c) && (c->StackCount() > 0 || c->IsCooking()) &&
             (!c->Worker.Get() || view.BossWorks(c)))
@@ -135,14 +162,7 @@ AutoplayGoal AutoplayBoss::Pick(const AutoplayView& view) {
         if (best && best->ObjectStack() && (best->StackCount() >= worth || chefIdle || chefs.empty()))
             return PileGoal(K::TakeFish, best->ObjectStack());
     }
-    if (washer && !washer->Max() && !view.CarryFull()) {
-        ChairSeat* best = nullptr;
-        for (ChairSeat* c : view.Chairs())
-            if (c->ObjectStack() && c->ObjectStack()->StackCount() > 0 &&
-                (!best || c->ObjectStack()->StackCount() > best->ObjectStack()->StackCount()))
-                best = c;
-        if (best) return PileGoal(K::TakePlates, best->ObjectStack());
-    }
+    if (AutoplayGoal g = PlatesGoal(view, false); g.kind != K::None) return g;
     int waitingFish = fish;
     for (FishingSeat* f : places) waitingFish += f->StackCount();
     if (waitingFish < std::max(4, chefRoom)) {
@@ -206,7 +226,8 @@ void AutoplayBoss::Steer(engine::Engine& engine) {
     bool keep = m_goal.kind != K::None && StillWorthIt(view, m_goal);
     if (!keep || m_frame % kDecideEvery == 0) {
         AutoplayGoal next = Pick(view);
-        bool interrupt = keep && AutoplayGoal::Urgent(next.kind) && next.kind < m_goal.kind;
+        bool interrupt = keep && ((AutoplayGoal::Urgent(next.kind) && next.kind < m_goal.kind) ||
+                                  (next.pressing && !m_goal.pressing && !AutoplayGoal::Urgent(m_goal.kind)));
         if ((!keep || interrupt) && !next.Same(m_goal)) {
             m_goal = next;
             m_goalFrames = 0;

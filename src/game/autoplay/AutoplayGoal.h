@@ -28,6 +28,9 @@ struct AutoplayGoal {
     PayToOpen* spot = nullptr;
     ObjectStack* pile = nullptr;
     WorkerSeat* seat = nullptr;
+    // A customer can do nothing until this is done (a chair's plate pile is full): it may take
+    // him off any work that is not urgent, even a seat he is working at.
+    bool pressing = false;
 
     // Goals that may interrupt another one: money waiting to be spent or taken, customers
     // waiting to pay.

@@ -313,6 +313,50 @@ TEST_F(NavStage, PackedGroupsCrossingKeepApartAndAllArrive) {
     EXPECT_GT(closest, 0.4f) << "figures walked through each other";
 }
 
+// Figures reaching one point at the same moment (the door customers leave by, the head of a
+// line), each taken away on arrival as the pool takes a customer who got out. Near the point
+// they must not push each other off it: they used to stop a radius either side of it, none of
+// them ever arriving, and every later figure joined the knot.
+TEST_F(NavStage, FiguresReachingOnePointTogetherAllGetThereInTurn) {
+    struct Case {
+        const char* where;
+        Vec3 point;
+        int figures;
+    };
+    const Case cases[] = {
+        {"by the floor's edge, two", Vec3(3, 0, -4.5f), 2},
+        {"by the floor's edge, three", Vec3(3, 0, -4.5f), 3},
+        {"in the open, two", Vec3(3, 0, -3.5f), 2},
+        {"in the open, three", Vec3(3, 0, -3.5f), 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        // West, east and north of the point, the same walk away.
+        const Vec3 from[] = {c.point + Vec3(-2, 0, 0.5f), c.point + Vec3(2, 0, 0.5f),
+                             c.point + Vec3(0, 0, 2)};
+        std::vector<NavAgent*> agents;
+        for (int i = 0; i < c.figures; ++i) {
+            agents.push_back(MakeAgent(from[i]));
+            agents.back()->speed = 2.0f;  // a customer's pace
+            agents.back()->SetDestination(c.point);
+        }
+        int gone = 0;
+        RunUntil(
+            [&] {
+                for (NavAgent* a : agents)
+                    if (a->gameObject()->activeSelf() && a->HasArrived()) {
+                        a->gameObject()->SetActive(false);
+                        ++gone;
+                    }
+                return gone == c.figures;
+            },
+            10.0f);
+        EXPECT_EQ(gone, c.figures);
+        for (NavAgent* a : agents) engine.scene().Destroy(a->gameObject());
+        Run(1.0f / 60.0f);
+    }
+}
+
 // The same inputs give the same walk, frame for frame.
 TEST(NavCrowdRuns, AreRepeatable) {
     auto run = [] {
