@@ -94,6 +94,13 @@ void BM_NavCrowdStep(benchmark::State& state) {
     state.counters["arrivals"] = static_cast<double>(arrivals);
     crowd.RemoveAll();
 }
-BENCHMARK(BM_NavCrowdStep)->Arg(25)->Arg(50)->Arg(100)->Arg(128)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NavCrowdStep)
+    ->Arg(25)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(128)
+    ->Arg(200)
+    ->Arg(400)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -114,7 +115,7 @@ struct FrameCost {
     FrameTimes wall, cpu;
 };
 
-FrameCost TimeFrames(BenchSession& s, long long frames) {
+FrameCost TimeFramesOnce(BenchSession& s, long long frames) {
     FrameCost cost;
     for (long long i = 0; i < frames; ++i) {
         auto t = WallTime::now();
@@ -124,6 +125,18 @@ FrameCost TimeFrames(BenchSession& s, long long frames) {
         cost.wall.Add(UsSince(t));
     }
     return cost;
+}
+
+// The quietest of a few passes: on a shared machine one pass can lose a tenth of its time to
+// other work, which would swamp the differences the table is for.
+constexpr int kPasses = 3;
+FrameCost TimeFrames(BenchSession& s, long long frames) {
+    FrameCost best = TimeFramesOnce(s, frames);
+    for (int i = 1; i < kPasses; ++i) {
+        FrameCost next = TimeFramesOnce(s, frames);
+        if (next.cpu.Mean() < best.cpu.Mean()) best = std::move(next);
+    }
+    return best;
 }
 
 nlohmann::json TimesJson(const FrameTimes& t) {

@@ -1,6 +1,5 @@
 #include "app/cli/BenchWalker.h"
 
-#include "engine/Engine.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/time/Random.h"
 #include "game/characters/HumanController.h"
@@ -19,15 +18,8 @@ void BenchWalker::Go() {
 }
 
 void BenchWalker::Update() {
-    if (figure->CharacterState() == CharacterState::Move) {
-        if (!agent->HasArrived()) return;
-        figure->SetState(CharacterState::Idle);
-        agent->SetCanMove(false);
-        m_wait = 1.0f;
-        return;
-    }
-    m_wait -= engine::Engine::Current()->time().deltaTime;
-    if (m_wait <= 0) Go();
+    // Straight on to the next place: the table is of figures walking, so none stands about.
+    if (agent->HasArrived()) Go();
 }
 
 }  // namespace sakanova::cli

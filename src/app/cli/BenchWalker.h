@@ -1,6 +1,6 @@
 #pragma once
 // A figure the benchmark adds to the restaurant: it walks from one place of the floor to
-// another (chairs, seats, route points), stands a second and walks on, as customers and staff
+// another (chairs, seats, route points) and straight on to the next, as customers and staff
 // do between their stations. It loads the crowd, the animator and the trigger bodies the way
 // the restaurant's own figures do, without taking a chair from them.
 #include <vector>
@@ -29,9 +29,6 @@ class BenchWalker : public engine::Component {
     engine::Vec3 RandomPlace() const;
     void Go();
     void Update() override;
-
-  private:
-    float m_wait = 0;
 };
 
 }  // namespace cli

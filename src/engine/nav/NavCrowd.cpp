@@ -24,12 +24,14 @@ constexpr int kMaxRequestFailures = 3;
 // from the walls: close to its destination it walks straight, or it could never reach a point
 // on the edge (a chair, a work place).
 constexpr float kStraightApproach = 1.0f;
-// How far a figure looks for others to steer round and for walls. A figure already seeing
-// Detour's most neighbours looks only a little past the farthest of them (they move a few
-// centimetres a frame), so a packed floor does not make its search bigger.
+// How far a figure looks for others to steer round and for walls. A figure that already had
+// `kSteerNeighbours` others close by looks only a little past the farthest of those (they move
+// a few centimetres a frame): the nearest few are the ones it can bump into, and on a packed
+// floor the search (whose cost grows with the square of what it finds) stays small.
 float FullQueryRange(float radius) {
     return std::max(radius * 8.0f, 1.0f);
 }
+constexpr int kSteerNeighbours = 4;
 constexpr float kNeighbourMargin = 0.2f;
 constexpr float kLeastQueryRange = 0.8f;
 // How far from the floor a figure or destination may be and still be put on it.
@@ -71,14 +73,15 @@ void NavCrowd::CreateCrowd() {
     // Steering samples by the neighbours a figure had last frame: the avoidance work is samples x
     // (neighbours + walls), so a figure in a crowd tries fewer velocities and costs about what a
     // figure on an empty floor costs. Two passes (the second round the best first guess) keep
-    // the steering smooth; a crowded figure loses the half-speed ring, not its refinement.
+    // the steering smooth; a crowded figure loses the half-speed ring, a packed one (five or six
+    // neighbours, hardly able to move anyway) the refinement too.
     // Only odd direction counts: Detour leaves one sample of an even count unset, and that
     // stray value would make the walk differ from build to build.
     const dtObstacleAvoidanceParams base = *m_crowd->getObstacleAvoidanceParams(0);
     for (int n = 0; n <= DT_CROWDAGENT_MAX_NEIGHBOURS; ++n) {
         dtObstacleAvoidanceParams p = base;
         p.velBias = 0.5f;
-        p.adaptiveDepth = 2;
+        p.adaptiveDepth = n >= 5 ? 1 : 2;
         p.adaptiveRings = n <= 2 ? 2 : 1;
         p.adaptiveDivs = static_cast<unsigned char>(n == 3 || n == 4 ? 7 : 5);
         m_crowd->setObstacleAvoidanceParams(n, &p);
@@ -199,8 +202,9 @@ void NavCrowd::Budget(NavAgent* a) {
     const int n = ag->nneis;
     ag->params.obstacleAvoidanceType = static_cast<unsigned char>(n);
     float range = FullQueryRange(a->m_sentRadius);
-    if (n == DT_CROWDAGENT_MAX_NEIGHBOURS)
-        range = std::clamp(std::sqrt(ag->neis[n - 1].dist) + kNeighbourMargin, kLeastQueryRange, range);
+    if (n >= kSteerNeighbours)
+        range = std::clamp(std::sqrt(ag->neis[kSteerNeighbours - 1].dist) + kNeighbourMargin,
+                           kLeastQueryRange, range);
     ag->params.collisionQueryRange = range;
 }
 
