@@ -296,5 +296,36 @@ TEST(CustomerPlay, ARestartPutsSavedCustomersBackWhereTheSaveSays) {
     EXPECT_EQ(static_cast<int>(gen->m_useList.size()), slots + 3);
 }
 
+// A whole waiting line giving up at once walks out by the restaurant's one door together:
+// every one of them gets out and goes back to the pool. (Figures reaching the door together
+// used to stop a body's width from it, pushing each other, and never got out.)
+TEST(CustomerPlay, AWholeLineLeavingAtOnceAllGetOutByTheDoor) {
+    test::GameHarness h;
+    h.Start();
+    ASSERT_TRUE(h.RunUntilInGame());
+    NPCGenerateManager::instance()->GenerateNPC = false;
+    UserDataManager::instance()->SetWaitCustomerCount(500);
+    GameManager::instance()->LoadStage(false);
+    h.RunFor(0.3);
+    Stage* stage = Current();
+    ASSERT_NE(stage, nullptr);
+    NPCGenerateManager* gen = NPCGenerateManager::instance();
+    gen->GenerateNPC = false;
+    std::vector<CustomerContoller*> line;
+    for (WaitingLine* slot : stage->PathManager()->m_waitingLineList)
+        if (CustomerContoller* c = slot->Customer.Get()) line.push_back(c);
+    ASSERT_GE(line.size(), 4u);
+    for (WaitingLine* slot : stage->PathManager()->m_waitingLineList) slot->LeaveCustomer();
+    for (CustomerContoller* c : line) c->LeaveRestaurant();
+    auto out = [&] {
+        return std::none_of(line.begin(), line.end(),
+                            [](CustomerContoller* c) { return c->gameObject()->activeSelf(); });
+    };
+    EXPECT_TRUE(h.RunUntil(out, 60, "the whole line out of the door"));
+    int stuck = 0;
+    for (CustomerContoller* c : line) stuck += c->gameObject()->activeSelf() ? 1 : 0;
+    EXPECT_EQ(stuck, 0) << "customers still short of the door";
+}
+
 }  // namespace
 }  // namespace sakanova
