@@ -29,9 +29,9 @@ SdlAudioService::SdlAudioService() {
     Mix_Chunk* pop = Load(ToneSynth::Pop());
     Mix_Chunk* coin = Load(ToneSynth::Coin());
     Mix_Chunk* whoosh = Load(ToneSynth::Whoosh());
-    for (const char* name : {"pop", "pickup", "drop"}) m_cues[name] = pop;
-    for (const char* name : {"coin", "cash", "money"}) m_cues[name] = coin;
-    for (const char* name : {"whoosh", "fly", "seat"}) m_cues[name] = whoosh;
+    m_tones[CueTone::Pop] = pop;
+    m_tones[CueTone::Coin] = coin;
+    m_tones[CueTone::Whoosh] = whoosh;
     engine::Log::Write(std::string("Audio : ready on ") + AudioDriverName());
 }
 
@@ -58,8 +58,8 @@ Mix_Chunk* SdlAudioService::Load(const std::vector<int16_t>& samples) {
 
 void SdlAudioService::Play(const std::string& cue) {
     if (!m_open || !enabled) return;
-    auto it = m_cues.find(cue);
-    if (it == m_cues.end() || !it->second) return;
+    auto it = m_tones.find(CueTones::Of(cue));
+    if (it == m_tones.end() || !it->second) return;
     // With every channel busy the effect is dropped; a missed pop is better than a stall.
     Mix_PlayChannel(-1, it->second, 0);
 }

@@ -1,12 +1,13 @@
 #pragma once
-// Sound effects through SDL_mixer. Cue names map to the synthesised effects; a cue without
-// an effect is ignored. Without a sound device the game carries on silently.
+// Sound effects through SDL_mixer. Cue names map to the synthesised effects (`CueTones`); a
+// cue without an effect is ignored. Without a sound device the game carries on silently.
 #include <map>
 #include <string>
 #include <vector>
 
 #include <SDL_mixer.h>
 
+#include "app/desktop/CueTones.h"
 #include "engine/services/Services.h"
 
 namespace sakanova::desktop {
@@ -19,7 +20,6 @@ class SdlAudioService : public engine::AudioService {
     SdlAudioService(const SdlAudioService&) = delete;
     SdlAudioService& operator=(const SdlAudioService&) = delete;
 
-    // Cues: "pop" (also "pickup", "drop"), "coin" (also "cash", "money"), "whoosh" (also "fly", "seat").
     void Play(const std::string& cue) override;
     void SetEnabled(bool on) override;
     bool available() const { return m_open; }
@@ -30,7 +30,7 @@ class SdlAudioService : public engine::AudioService {
     bool m_subsystem = false;
     bool m_open = false;
     std::vector<Mix_Chunk*> m_chunks;
-    std::map<std::string, Mix_Chunk*> m_cues;
+    std::map<CueTone, Mix_Chunk*> m_tones;
 };
 
 }  // namespace sakanova::desktop

@@ -13,6 +13,7 @@
 #include "game/seating/VIPSeat.h"
 #include "game/seating/VisitLine.h"
 #include "game/seating/WaitingLine.h"
+#include "game/stacks/StationSound.h"
 #include "game/stage/Stage.h"
 #include "game/stations/CounterSeat.h"
 
@@ -36,6 +37,7 @@ VisitLine* RandomOf(const std::vector<VisitLine*>& starts) {
 
 void PathController::Reflect(engine::FieldTable<PathController>& t) {
     t.Field("m_vipSeat", &PathController::m_vipSeat);
+    t.Field("m_audio", &PathController::m_audio);
     t.StructList("m_watingRoute", &PathController::m_watingRoute, ReflectRoutes);
     t.StructList("m_watingCounterRoute", &PathController::m_watingCounterRoute, ReflectRoutes);
     t.StructList("m_customerVisitRoutes", &PathController::m_customerVisitRoutes, ReflectRoutes);
@@ -180,6 +182,7 @@ void PathController::SendToChair(WaitingLine* waitingLine, ChairSeat* chair) {
     customer->SetSeatTarget(chair, chair->NPCPosition());
     chair->SeatCustomer(customer);
     waitingLine->GetNextCustomer();
+    StationSound::Play(m_audio);
 }
 
 void PathController::EnterSushibar(WaitingLine* waitingLine) {

@@ -2,6 +2,7 @@
 // The stage's routes: the points customers and staff walk in by, and the polylines the bar's
 // and the counter's waiting lines are laid out along. It hands waiting customers to free
 // chairs and the head of the counter line to the till.
+#include <string>
 #include <vector>
 
 #include "engine/math/MathTypes.h"
@@ -33,6 +34,7 @@ class PathController : public engine::Component {
     std::vector<PathData> m_watingCounterRoute;  // the pay counter's line, head first
     std::vector<PathData> m_customerVisitRoutes;
     std::vector<PathData> m_workerVisitRoutes;
+    std::string m_audio = "Seat";  // a waiting customer sent to a chair
 
     // ---- built at Initialize ----
     std::vector<WaitingLine*> m_waitingLineList;

@@ -246,6 +246,9 @@ TEST(CustomerPlay, CustomersEatWhatTheChefPutsOnTheBeltPayTheBossAtTheTillAndLea
     EXPECT_TRUE(goneAtARouteStart) << "customers leave through a customer route start";
     EXPECT_GT(plates(), 0) << "the eaten dishes' plates stay on the chairs";
     EXPECT_GT(user->GetMoneyStack(-1), 0) << "the save counts the counter's bundles";
+    const std::vector<std::string>& played = h.engine().services().audio->played;
+    EXPECT_GE(static_cast<size_t>(std::count(played.begin(), played.end(), "Seat")), ate.size())
+        << "the seat sound each time a waiting customer is sent to a chair";
     ExpectSaveMatchesTheRestaurant(stage, "at the end");
 }
 
