@@ -6,7 +6,6 @@
 #include "game/seating/ChairSeat.h"
 #include "game/stage/Stage.h"
 #include "game/stations/Sushibar.h"
-#include "game/ui/UIManager.h"
 
 namespace sakanova {
 
@@ -46,15 +45,7 @@ void Tutorial_CameraMove_EnterChairNpc::Update() {
         CustomerContoller* customer = chair ? chair->Customer.Get() : nullptr;
         if (!customer) continue;
         m_target = customer->transform();
-        if (UIManager* ui = UIManager::TryInstance()) ui->joystick()->SetEnabled(false);
-        if (!camera) break;
-        engine::ObjectRef<Tutorial_CameraMove_EnterChairNpc> self(this);
-        camera->FollowStart(customer->transform(), true, false, [self] {
-            Tutorial_CameraMove_EnterChairNpc* entry = self.Get();
-            if (!entry || !entry->enabled()) return;
-            entry->SetEnabled(false);
-            entry->Success();
-        });
+        FollowThenSucceed(customer->transform());
         return;
     }
 }

@@ -6,7 +6,6 @@
 #include "game/seating/ChairSeat.h"
 #include "game/stage/Stage.h"
 #include "game/stations/Sushibar.h"
-#include "game/ui/UIManager.h"
 
 namespace sakanova {
 
@@ -47,15 +46,7 @@ void Tutorial_CameraMove_ExitChairNpc::Update() {
         }
         if (now == seen) continue;
         m_target = seen->transform();
-        if (UIManager* ui = UIManager::TryInstance()) ui->joystick()->SetEnabled(false);
-        if (!camera) return;
-        engine::ObjectRef<Tutorial_CameraMove_ExitChairNpc> self(this);
-        camera->FollowStart(seen->transform(), true, false, [self] {
-            Tutorial_CameraMove_ExitChairNpc* entry = self.Get();
-            if (!entry || !entry->enabled()) return;
-            entry->SetEnabled(false);
-            entry->Success();
-        });
+        FollowThenSucceed(seen->transform());
         return;
     }
 }
