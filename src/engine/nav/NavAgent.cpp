@@ -99,8 +99,7 @@ void NavAgent::Warp(const Vec3& position, const Quat& rotation) {
 }
 
 bool NavAgent::pathPending() const {
-    if (m_requestPending && !isStopped) return true;
-    return m_crowd && !m_crowdAlive.expired() && m_crowd->IsPathPending(this);
+    return m_requestPending && !isStopped;
 }
 
 bool NavAgent::HasArrived(float stopping) const {

@@ -81,7 +81,7 @@ class NavAgent : public Component {
 
     NavCrowd* m_crowd = nullptr;
     std::weak_ptr<int> m_crowdAlive;  // the crowd may be torn down first
-    int m_crowdIndex = -1;            // slot in the Detour crowd
+    int m_crowdIndex = -1;            // its walking state in the crowd; -1 while not walking there
     Vec3 m_destination{0};
     bool m_hasDestination = false;
     bool m_requestPending = false;  // asked for, not yet handed to the crowd
@@ -91,9 +91,6 @@ class NavAgent : public Component {
     bool m_written = false;
     Vec3 m_velocity{0};
     float m_remaining = 0;
-    // Parameters last given to the crowd, to notice changes.
-    float m_sentSpeed = -1, m_sentAcceleration = -1, m_sentRadius = -1, m_sentHeight = -1;
-    bool m_sentAvoidance = false;
 };
 
 }  // namespace sakanova::engine

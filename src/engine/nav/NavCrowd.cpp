@@ -1,18 +1,19 @@
 #include "engine/nav/NavCrowd.h"
 
-#include <DetourCrowd.h>
+#include <DetourCommon.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
-#include <optional>
 #include <vector>
 
 #include "engine/log/Log.h"
 #include "engine/nav/NavAgent.h"
+#include "engine/nav/NavCrowdFigure.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/nav/NavNeighbourGrid.h"
+#include "engine/nav/NavSteering.h"
 #include "engine/scene/GameObject.h"
 
 namespace sakanova::engine {
@@ -20,20 +21,23 @@ namespace sakanova::engine {
 namespace {
 
 constexpr int kMaxRequestFailures = 3;
+constexpr float kMaxRadius = 0.6f;
 // Avoidance keeps a figure a radius away from the navmesh's edge, which is already a radius
 // from the walls: close to its destination it walks straight, or it could never reach a point
 // on the edge (a chair, a work place).
 constexpr float kStraightApproach = 1.0f;
-// How far a figure looks for others to steer round and for walls. A figure that already had
-// `kSteerNeighbours` others close by looks only a little past the farthest of those (they move
-// a few centimetres a frame): the nearest few are the ones it can bump into, and on a packed
-// floor the search (whose cost grows with the square of what it finds) stays small.
-float FullQueryRange(float radius) {
+// How far a figure looks for others to steer round and for walls.
+float QueryRange(float radius) {
     return std::max(radius * 8.0f, 1.0f);
 }
 constexpr int kSteerNeighbours = 4;
 constexpr float kNeighbourMargin = 0.2f;
 constexpr float kLeastQueryRange = 0.8f;
+// A path is shortened round detours it no longer needs (another figure it once went round,
+// say) at most this often, one figure a frame.
+constexpr float kShortenEvery = 0.5f;
+// The walls round a figure are looked up again once it has walked this part of its range.
+constexpr float kWallsRefresh = 0.25f;
 // How far from the floor a figure or destination may be and still be put on it.
 const Vec3 kPlacementExtents(4, 4, 4);
 
@@ -46,51 +50,28 @@ Vec3 V(const float* p) {
 
 }  // namespace
 
-NavCrowd::NavCrowd(int capacity) : m_capacity(std::max(capacity, 1)) {}
+NavCrowd::NavCrowd(int capacity)
+    : m_capacity(std::max(capacity, 1)),
+      m_steering(std::make_unique<NavSteering>()),
+      m_grid(std::make_unique<NavNeighbourGrid>()) {}
 
-NavCrowd::~NavCrowd() {
-    // Agents may be gone already at teardown; they check m_alive before touching the crowd.
-    dtFreeCrowd(m_crowd);
-}
+// Agents may be gone already at teardown; they check m_alive before touching the crowd.
+NavCrowd::~NavCrowd() = default;
 
-void NavCrowd::CreateCrowd() {
-    dtFreeCrowd(m_crowd);
-    m_crowd = nullptr;
-    for (auto& [id, a] : m_agents) {
-        a->m_crowdIndex = -1;
-        a->m_written = false;
-        if (a->m_hasDestination && !a->m_unreachable) a->m_requestPending = true;
-    }
-    if (!m_mesh) return;
-    m_crowd = dtAllocCrowd();
-    if (!m_crowd || !m_crowd->init(m_capacity, m_maxRadius, m_mesh->detourMesh())) {
-        Log::Write("NavCrowd: could not set up a crowd of " + std::to_string(m_capacity) +
-                   " agents; figures walk in straight lines");
-        dtFreeCrowd(m_crowd);
-        m_crowd = nullptr;
-        return;
-    }
-    // Steering samples by the neighbours a figure had last frame: the avoidance work is samples x
-    // (neighbours + walls), so a figure in a crowd tries fewer velocities and costs about what a
-    // figure on an empty floor costs. Two passes (the second round the best first guess) keep
-    // the steering smooth; a crowded figure loses the half-speed ring, a packed one (five or six
-    // neighbours, hardly able to move anyway) the refinement too.
-    // Only odd direction counts: Detour leaves one sample of an even count unset, and that
-    // stray value would make the walk differ from build to build.
-    const dtObstacleAvoidanceParams base = *m_crowd->getObstacleAvoidanceParams(0);
-    for (int n = 0; n <= DT_CROWDAGENT_MAX_NEIGHBOURS; ++n) {
-        dtObstacleAvoidanceParams p = base;
-        p.velBias = 0.5f;
-        p.adaptiveDepth = n >= 5 ? 1 : 2;
-        p.adaptiveRings = n <= 2 ? 2 : 1;
-        p.adaptiveDivs = static_cast<unsigned char>(n == 3 || n == 4 ? 7 : 5);
-        m_crowd->setObstacleAvoidanceParams(n, &p);
-    }
+NavCrowdFigure& NavCrowd::FigureOf(const NavAgent* a) const {
+    return *m_slots[static_cast<size_t>(a->m_crowdIndex)];
 }
 
 void NavCrowd::SetMesh(NavMesh* mesh) {
+    UnplaceAll();
     m_mesh = mesh;
-    CreateCrowd();
+}
+
+void NavCrowd::UnplaceAll() {
+    for (auto& [id, a] : m_agents) {
+        Unplace(a);
+        if (a->m_hasDestination && !a->m_unreachable) a->m_requestPending = true;
+    }
 }
 
 void NavCrowd::Add(NavAgent* agent) {
@@ -122,100 +103,95 @@ bool NavCrowd::Contains(const NavAgent* agent) const {
     return it != m_agents.end() && it->second == agent;
 }
 
-int NavCrowd::PlacedCount() const {
-    int n = 0;
-    for (const auto& [id, a] : m_agents) n += a->m_crowdIndex >= 0 ? 1 : 0;
-    return n;
-}
-
 bool NavCrowd::Place(NavAgent* a) {
-    if (!m_crowd) return false;
-    Vec3 pos = a->transform()->position();
-    std::optional<Vec3> on = m_mesh->NearestPoint(pos, kPlacementExtents);
-    if (!on) return false;
-    dtCrowdAgentParams params;
-    std::memset(&params, 0, sizeof(params));
-    int idx = m_crowd->addAgent(&on->x, &params);
-    if (idx < 0) {
-        // Full: double the room and place everyone again from where they stand.
+    if (!m_mesh) return false;
+    const Vec3 pos = a->transform()->position();
+    dtPolyRef ref = 0;
+    float on[3];
+    if (dtStatusFailed(
+            m_mesh->query()->findNearestPoly(&pos.x, &kPlacementExtents.x, &m_mesh->filter(), &ref, on)) ||
+        !ref)
+        return false;
+    if (m_placed == m_capacity) {
         m_capacity *= 2;
         Log::Write("NavCrowd: more than " + std::to_string(m_capacity / 2) +
                    " walking figures, room made for " + std::to_string(m_capacity));
-        CreateCrowd();
-        if (!m_crowd) return false;
-        idx = m_crowd->addAgent(&on->x, &params);
-        if (idx < 0) return false;
     }
-    a->m_crowdIndex = idx;
-    SendParameters(a, true);
+    int slot;
+    if (!m_freeSlots.empty()) {
+        slot = m_freeSlots.back();
+        m_freeSlots.pop_back();
+    } else {
+        slot = static_cast<int>(m_slots.size());
+        m_slots.push_back(std::make_unique<NavCrowdFigure>());
+    }
+    NavCrowdFigure& f = *m_slots[static_cast<size_t>(slot)];
+    f.corridor.reset(ref, on);
+    f.boundary.reset();
+    f.target = NavTarget::None;
+    dtVcopy(f.npos, on);
+    dtVset(f.vel, 0, 0, 0);
+    dtVset(f.dvel, 0, 0, 0);
+    dtVset(f.nvel, 0, 0, 0);
+    dtVset(f.disp, 0, 0, 0);
+    f.desiredSpeed = 0;
+    f.topologyTime = 0;
+    f.neighbourCount = 0;
+    f.cornerCount = 0;
+    a->m_crowdIndex = slot;
+    ++m_placed;
     if (a->m_hasDestination && !a->m_unreachable) a->m_requestPending = true;
     return true;
 }
 
 void NavCrowd::Unplace(NavAgent* a) {
-    if (m_crowd && a->m_crowdIndex >= 0) m_crowd->removeAgent(a->m_crowdIndex);
+    if (a->m_crowdIndex >= 0) {
+        m_freeSlots.push_back(a->m_crowdIndex);
+        --m_placed;
+    }
     a->m_crowdIndex = -1;
     a->m_written = false;
     a->m_velocity = Vec3(0);
 }
 
-void NavCrowd::SendParameters(NavAgent* a, bool force) {
-    float radius = std::clamp(a->radius, 0.0f, m_maxRadius);
-    float height = std::max(a->height, 0.1f);
-    float speed = std::max(a->speed, 0.0f);
-    float accel = std::max(a->acceleration, 0.0f);
-    bool nearGoal = a->m_hasDestination && !a->m_requestPending && a->m_remaining < kStraightApproach;
-    bool avoid = a->avoidance && !nearGoal;
-    if (!force && a->m_sentSpeed == speed && a->m_sentAcceleration == accel && a->m_sentRadius == radius &&
-        a->m_sentHeight == height && a->m_sentAvoidance == avoid)
-        return;
-    dtCrowdAgentParams p;
-    std::memset(&p, 0, sizeof(p));
-    p.radius = radius;
-    p.height = height;
-    p.maxSpeed = speed;
-    p.maxAcceleration = accel;
-    p.pathOptimizationRange = std::max(radius * 30.0f, 1.0f);
-    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
-    if (avoid) {
-        p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
-        p.collisionQueryRange = FullQueryRange(radius);
-    } else {
-        // Sees nobody, so nobody pushes it; the others still make way. Close to its goal this
-        // is what lets it get there: figures heading for one point (a line's head, the door
-        // out) would otherwise push each other off it for ever, none of them ever arriving.
-        p.collisionQueryRange = 0.001f;
-    }
-    p.obstacleAvoidanceType = 0;
-    m_crowd->updateAgentParameters(a->m_crowdIndex, &p);
-    a->m_sentSpeed = speed;
-    a->m_sentAcceleration = accel;
-    a->m_sentRadius = radius;
-    a->m_sentHeight = height;
-    a->m_sentAvoidance = avoid;
-}
-
-void NavCrowd::Budget(NavAgent* a) {
-    if (!a->m_sentAvoidance) return;
-    dtCrowdAgent* ag = m_crowd->getEditableAgent(a->m_crowdIndex);
-    if (!ag || !ag->active) return;
-    const int n = ag->nneis;
-    ag->params.obstacleAvoidanceType = static_cast<unsigned char>(n);
-    float range = FullQueryRange(a->m_sentRadius);
-    if (n >= kSteerNeighbours)
-        range = std::clamp(std::sqrt(ag->neis[kSteerNeighbours - 1].dist) + kNeighbourMargin,
-                           kLeastQueryRange, range);
-    ag->params.collisionQueryRange = range;
+void NavCrowd::Configure(NavAgent* a) {
+    NavCrowdFigure& f = FigureOf(a);
+    f.radius = std::clamp(a->radius, 0.0f, kMaxRadius);
+    f.height = std::max(a->height, 0.1f);
+    f.maxSpeed = std::max(a->speed, 0.0f);
+    f.maxAcceleration = std::max(a->acceleration, 0.0f);
+    f.pathOptimizationRange = std::max(f.radius * 30.0f, 1.0f);
+    f.queryRange = QueryRange(f.radius);
+    // Close to its goal a figure sees nobody, so nobody pushes it (the others still make way):
+    // figures heading for one point (a line's head, the door out) would otherwise push each
+    // other off it for ever, none of them ever arriving.
+    const bool nearGoal = a->m_hasDestination && !a->m_requestPending && a->m_remaining < kStraightApproach;
+    f.avoid = a->avoidance && !nearGoal;
 }
 
 void NavCrowd::Request(NavAgent* a) {
     a->m_requestPending = false;
+    NavCrowdFigure& f = FigureOf(a);
+    dtNavMeshQuery* query = m_mesh->query();
     dtPolyRef ref = 0;
     float nearest[3];
-    if (dtStatusSucceed(m_mesh->query()->findNearestPoly(&a->m_destination.x, &kPlacementExtents.x,
-                                                         &m_mesh->filter(), &ref, nearest)) &&
+    if (dtStatusSucceed(query->findNearestPoly(&a->m_destination.x, &kPlacementExtents.x, &m_mesh->filter(),
+                                               &ref, nearest)) &&
         ref) {
-        if (m_crowd->requestMoveTarget(a->m_crowdIndex, ref, nearest)) return;
+        dtPolyRef path[NavCrowdFigure::kMaxPath];
+        int count = 0;
+        dtStatus s = query->findPath(f.corridor.getFirstPoly(), ref, f.npos, nearest, &m_mesh->filter(), path,
+                                     &count, NavCrowdFigure::kMaxPath);
+        if (dtStatusSucceed(s) && count > 0) {
+            // Not reachable (an island, say): the walk ends at the closest point it can reach.
+            float target[3];
+            dtVcopy(target, nearest);
+            if (path[count - 1] != ref) query->closestPointOnPoly(path[count - 1], nearest, target, nullptr);
+            f.corridor.setCorridor(target, path, count);
+            f.target = NavTarget::Valid;
+            f.topologyTime = 0;
+            return;
+        }
     }
     if (++a->m_failures < kMaxRequestFailures) {
         a->m_requestPending = true;
@@ -224,64 +200,111 @@ void NavCrowd::Request(NavAgent* a) {
     // A destination nowhere near the floor: the figure stays put and counts as arrived, so it
     // is never stuck waiting for it.
     a->m_unreachable = true;
-    m_crowd->resetMoveTarget(a->m_crowdIndex);
+    ResetTarget(a);
     const Vec3& d = a->m_destination;
     Log::Write("NavAgent " + a->gameObject()->name() + ": destination (" + std::to_string(d.x) + ", " +
                std::to_string(d.y) + ", " + std::to_string(d.z) +
                ") is not near any walkable floor; stays where it is");
 }
 
+void NavCrowd::ResetTarget(NavAgent* a) {
+    if (a->m_crowdIndex < 0) return;
+    NavCrowdFigure& f = FigureOf(a);
+    f.target = NavTarget::None;
+    f.corridor.reset(f.corridor.getFirstPoly(), f.npos);
+    f.cornerCount = 0;
+    dtVset(f.dvel, 0, 0, 0);
+}
+
+void NavCrowd::ShortenOnePath(const std::vector<NavCrowdFigure*>& walking, float dt) {
+    NavCrowdFigure* longest = nullptr;
+    for (NavCrowdFigure* f : walking) {
+        if (f->target == NavTarget::None) continue;
+        f->topologyTime += dt;
+        if (f->topologyTime >= kShortenEvery && (!longest || f->topologyTime > longest->topologyTime))
+            longest = f;
+    }
+    if (!longest) return;
+    longest->corridor.optimizePathTopology(m_mesh->query(), &m_mesh->filter());
+    longest->topologyTime = 0;
+}
+
+void NavCrowd::Move(const std::vector<NavCrowdFigure*>& walking, float dt) {
+    dtNavMeshQuery* query = m_mesh->query();
+    const dtQueryFilter* filter = &m_mesh->filter();
+    for (size_t i = 0; i < walking.size(); ++i) walking[i]->order = static_cast<int>(i);
+    ShortenOnePath(walking, dt);
+
+    // Who and what is close by.
+    m_grid->Build(walking);
+    for (NavCrowdFigure* f : walking) {
+        if (!f->avoid) {
+            f->neighbourCount = 0;
+            continue;
+        }
+        // A figure that had a few others close by looks only a little past the farthest of
+        // those (they move a few centimetres a frame): the nearest few are the ones it can bump
+        // into, and the farther ones and walls would only cost steering samples.
+        float range = f->queryRange;
+        if (f->neighbourCount >= kSteerNeighbours)
+            range = std::clamp(std::sqrt(f->neighbours[kSteerNeighbours - 1].distSqr) + kNeighbourMargin,
+                               kLeastQueryRange, range);
+        const float refresh = range * kWallsRefresh;
+        if (dtVdist2DSqr(f->npos, f->boundary.getCenter()) > refresh * refresh)
+            f->boundary.update(f->corridor.getFirstPoly(), f->npos, range, query, filter);
+        f->neighbourCount = m_grid->Nearest(*f, range, f->neighbours, NavCrowdFigure::kMaxNeighbours);
+    }
+    // The next corners of each path, cutting across to the one after when it is in sight.
+    for (NavCrowdFigure* f : walking) {
+        f->cornerCount = 0;
+        if (f->target == NavTarget::None) continue;
+        f->cornerCount = f->corridor.findCorners(f->cornerVerts, f->cornerFlags, f->cornerPolys,
+                                                 NavCrowdFigure::kMaxCorners, query, filter);
+        if (f->cornerCount > 0) {
+            const float* next = &f->cornerVerts[std::min(1, f->cornerCount - 1) * 3];
+            f->corridor.optimizePathVisibility(next, f->pathOptimizationRange, query, filter);
+        }
+    }
+    for (NavCrowdFigure* f : walking) NavSteering::Steer(*f);
+    for (NavCrowdFigure* f : walking) m_steering->Avoid(*f);
+    for (NavCrowdFigure* f : walking) NavSteering::Integrate(*f, dt);
+    NavSteering::SeparateOverlaps(walking);
+    // Back onto the floor: a push or a step into a wall slides along it.
+    for (NavCrowdFigure* f : walking) {
+        f->corridor.movePosition(f->npos, query, filter);
+        dtVcopy(f->npos, f->corridor.getPos());
+        if (f->target == NavTarget::None) f->corridor.reset(f->corridor.getFirstPoly(), f->npos);
+    }
+}
+
 void NavCrowd::ReadBack(NavAgent* a, float dt) {
-    const dtCrowdAgent* ag = m_crowd->getAgent(a->m_crowdIndex);
-    if (!ag || !ag->active) return;
-    Vec3 pos = V(ag->npos);
+    const NavCrowdFigure& f = FigureOf(a);
+    const Vec3 pos = V(f.npos);
     a->transform()->SetPosition(pos);
     a->m_lastWritten = a->transform()->position();
     a->m_written = true;
-    a->m_velocity = V(ag->vel);
+    a->m_velocity = V(f.vel);
     if (a->updateRotation) a->FaceTowards(a->m_velocity, dt);
 
     if (!a->m_hasDestination || a->m_unreachable) {
         a->m_remaining = 0;
         return;
     }
-    switch (ag->targetState) {
-        case DT_CROWDAGENT_TARGET_VALID: {
-            a->m_failures = 0;
-            float d = 0;
-            Vec3 p = pos;
-            for (int i = 0; i < ag->ncorners; ++i) {
-                Vec3 c = V(&ag->cornerVerts[i * 3]);
-                d += Flat(p, c);
-                p = c;
-            }
-            if (ag->ncorners == 0 || !(ag->cornerFlags[ag->ncorners - 1] & DT_STRAIGHTPATH_END))
-                d += Flat(p, V(ag->corridor.getTarget()));
-            a->m_remaining = d;
-            break;
-        }
-        case DT_CROWDAGENT_TARGET_FAILED:
-            a->m_requestPending = true;
-            ++a->m_failures;
-            [[fallthrough]];
-        default:
-            a->m_remaining = Flat(pos, a->m_destination);
-            break;
+    if (f.target != NavTarget::Valid) {
+        a->m_remaining = Flat(pos, a->m_destination);
+        return;
     }
-}
-
-void NavCrowd::ResetTarget(NavAgent* a) {
-    if (m_crowd && a->m_crowdIndex >= 0) m_crowd->resetMoveTarget(a->m_crowdIndex);
-}
-
-bool NavCrowd::IsPathPending(const NavAgent* a) const {
-    if (!m_crowd || a->m_crowdIndex < 0) return false;
-    const dtCrowdAgent* ag = m_crowd->getAgent(a->m_crowdIndex);
-    if (!ag || !ag->active) return false;
-    return ag->targetState == DT_CROWDAGENT_TARGET_REQUESTING ||
-           ag->targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
-           ag->targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH ||
-           ag->targetState == DT_CROWDAGENT_TARGET_FAILED;
+    a->m_failures = 0;
+    float d = 0;
+    Vec3 p = pos;
+    for (int i = 0; i < f.cornerCount; ++i) {
+        Vec3 c = V(&f.cornerVerts[i * 3]);
+        d += Flat(p, c);
+        p = c;
+    }
+    if (f.cornerCount == 0 || !(f.cornerFlags[f.cornerCount - 1] & DT_STRAIGHTPATH_END))
+        d += Flat(p, V(f.corridor.getTarget()));
+    a->m_remaining = d;
 }
 
 void NavCrowd::Step(float dt) {
@@ -313,20 +336,15 @@ void NavCrowd::Step(float dt) {
         }
         walking.push_back(a);
     }
-    if (!m_crowd) {
-        // Placing grew the crowd and failed: everyone walks straight this frame.
-        for (NavAgent* a : walking) a->StepFree(dt);
-        return;
-    }
+    std::vector<NavCrowdFigure*> figures;
+    figures.reserve(walking.size());
     for (NavAgent* a : walking) {
-        if (a->m_crowdIndex < 0 && !Place(a)) continue;  // growing the crowd cleared earlier placements
-        SendParameters(a, false);
-        Budget(a);
+        Configure(a);
         if (a->m_requestPending) Request(a);
+        figures.push_back(&FigureOf(a));
     }
-    m_crowd->update(dt, nullptr);
-    for (NavAgent* a : walking)
-        if (a->m_crowdIndex >= 0) ReadBack(a, dt);
+    if (!figures.empty()) Move(figures, dt);
+    for (NavAgent* a : walking) ReadBack(a, dt);
 }
 
 }  // namespace sakanova::engine

@@ -1,20 +1,24 @@
 #pragma once
-// The walking figures of a stage as one Detour crowd: each frame it hands new destinations and
-// speeds to Detour, moves every agent that may move along its path (steering round the others)
+// The walking figures of a stage as one crowd: each frame it plans paths for new destinations,
+// moves every agent that may move along its path (steering round the others and the walls)
 // and writes the result back to the figures' transforms.
 //
 // Agents are stepped in creation order, so a run is the same every time for the same inputs.
-// The crowd grows when more figures walk than it has room for.
+// What a figure costs a frame stays about the same however full the floor gets: neighbours
+// come from a grid that finds the nearest few at once, and a figure with more of them tries
+// fewer velocities.
 #include <cstdint>
 #include <map>
 #include <memory>
-
-class dtCrowd;
+#include <vector>
 
 namespace sakanova::engine {
 
 class NavAgent;
 class NavMesh;
+class NavNeighbourGrid;
+class NavSteering;
+struct NavCrowdFigure;
 
 class NavCrowd {
   public:
@@ -35,7 +39,8 @@ class NavCrowd {
     bool Contains(const NavAgent* agent) const;
     size_t AgentCount() const { return m_agents.size(); }
     // Agents currently walking on the navmesh.
-    int PlacedCount() const;
+    int PlacedCount() const { return m_placed; }
+    // Walking figures it has room for; doubles (and says so in the log) when more walk.
     int capacity() const { return m_capacity; }
 
     // Moves everyone by `dt` seconds.
@@ -43,21 +48,26 @@ class NavCrowd {
 
   private:
     friend class NavAgent;
+    NavCrowdFigure& FigureOf(const NavAgent* a) const;
     void ResetTarget(NavAgent* a);
-    bool IsPathPending(const NavAgent* a) const;
+    void UnplaceAll();
     void Unplace(NavAgent* a);
-    void CreateCrowd();
     bool Place(NavAgent* a);
-    void SendParameters(NavAgent* a, bool force);
-    // This frame's steering budget from last frame's neighbours.
-    void Budget(NavAgent* a);
+    // This frame's parameters from the agent's fields.
+    void Configure(NavAgent* a);
     void Request(NavAgent* a);
+    // Shortens the path of the figure that has waited longest for it (one a frame).
+    void ShortenOnePath(const std::vector<NavCrowdFigure*>& walking, float dt);
+    void Move(const std::vector<NavCrowdFigure*>& walking, float dt);
     void ReadBack(NavAgent* a, float dt);
 
     NavMesh* m_mesh = nullptr;
-    dtCrowd* m_crowd = nullptr;
     int m_capacity;
-    float m_maxRadius = 0.6f;
+    int m_placed = 0;
+    std::vector<std::unique_ptr<NavCrowdFigure>> m_slots;
+    std::vector<int> m_freeSlots;
+    std::unique_ptr<NavSteering> m_steering;
+    std::unique_ptr<NavNeighbourGrid> m_grid;
     std::map<uint64_t, NavAgent*> m_agents;  // by component id: creation order
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
