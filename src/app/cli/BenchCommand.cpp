@@ -315,7 +315,13 @@ int RunBench(int argc, char** argv) {
             for (int i = 0; i < 120; ++i) game.Frame();  // paths planned, everyone walking
             FrameCost cost = TimeFrames(game, frames);
             const FrameTimes& t = cost.cpu;
-            double extra = t.Mean() - full.cpu.Mean();
+            // The restaurant's own cost drifts as its customers come and go (by a tenth of what
+            // 50 figures add): it is timed again right after, with the added figures put away.
+            for (engine::GameObject* go : added) go->SetActive(false);
+            for (int i = 0; i < 60; ++i) game.Frame();
+            FrameCost alone = TimeFrames(game, frames);
+            for (engine::GameObject* go : added) go->SetActive(true);
+            double extra = t.Mean() - alone.cpu.Mean();
             double perFigure = extra / size;
             lowest = table.empty() ? perFigure : std::min(lowest, perFigure);
             highest = table.empty() ? perFigure : std::max(highest, perFigure);
@@ -324,6 +330,7 @@ int RunBench(int argc, char** argv) {
             nlohmann::json row = FrameJson(cost);
             row["figures"] = size;
             row["addedUs"] = extra;
+            row["restaurantAloneUs"] = alone.cpu.Mean();
             row["usPerFigure"] = perFigure;
             table.push_back(row);
         }
