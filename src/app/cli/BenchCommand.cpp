@@ -129,7 +129,7 @@ FrameCost TimeFramesOnce(BenchSession& s, long long frames) {
 
 // The quietest of a few passes: on a shared machine one pass can lose a tenth of its time to
 // other work, which would swamp the differences the table is for.
-constexpr int kPasses = 3;
+constexpr int kPasses = 5;
 FrameCost TimeFrames(BenchSession& s, long long frames) {
     FrameCost best = TimeFramesOnce(s, frames);
     for (int i = 1; i < kPasses; ++i) {

@@ -49,13 +49,16 @@ void NavNeighbourGrid::Build(const std::vector<NavCrowdFigure*>& figures) {
     for (size_t c = 1; c < m_start.size(); ++c) m_start[c] += m_start[c - 1];
     m_fill.assign(m_start.begin(), m_start.end() - 1);
     m_items.resize(figures.size());
-    for (size_t i = 0; i < figures.size(); ++i) m_items[m_fill[m_cellOf[i]]++] = figures[i];
+    for (size_t i = 0; i < figures.size(); ++i) {
+        const NavCrowdFigure* f = figures[i];
+        m_items[m_fill[m_cellOf[i]]++] = {f->npos[0], f->npos[1], f->npos[2], f->height * 0.5f, f};
+    }
 }
 
 int NavNeighbourGrid::Nearest(const NavCrowdFigure& self, float range, NavCrowdNeighbour* out,
                               int most) const {
     if (m_items.empty() || most <= 0 || !(range > 0)) return 0;
-    const float px = self.npos[0], pz = self.npos[2];
+    const float px = self.npos[0], py = self.npos[1], pz = self.npos[2], halfHeight = self.height * 0.5f;
     const float rangeSqr = range * range;
     const int cx = CellOf(px, m_minX, m_cols), cz = CellOf(pz, m_minZ, m_rows);
     // How far the figure is inside its own cell: ring r of cells round it is at least
@@ -67,12 +70,11 @@ int NavNeighbourGrid::Nearest(const NavCrowdFigure& self, float range, NavCrowdN
     int n = 0;
     auto consider = [&](int cell) {
         for (int i = m_start[cell], end = m_start[cell + 1]; i < end; ++i) {
-            const NavCrowdFigure* f = m_items[i];
-            if (f == &self) continue;
-            if (std::fabs(self.npos[1] - f->npos[1]) >= (self.height + f->height) * 0.5f) continue;
-            const float dx = px - f->npos[0], dz = pz - f->npos[2];
+            const Item& f = m_items[i];
+            const float dx = px - f.x, dz = pz - f.z;
             const float d = dx * dx + dz * dz;
             if (d > rangeSqr || (n == most && d >= out[n - 1].distSqr)) continue;
+            if (f.figure == &self || std::fabs(py - f.y) >= halfHeight + f.halfHeight) continue;
             // Insert in order, dropping the farthest when full; equal distances keep the
             // order they were found in.
             int at = n < most ? n++ : most - 1;
@@ -80,7 +82,7 @@ int NavNeighbourGrid::Nearest(const NavCrowdFigure& self, float range, NavCrowdN
                 out[at] = out[at - 1];
                 --at;
             }
-            out[at] = {f, d};
+            out[at] = {f.figure, d};
         }
     };
     for (int r = 0; r <= lastRing; ++r) {
@@ -92,8 +94,17 @@ int NavNeighbourGrid::Nearest(const NavCrowdFigure& self, float range, NavCrowdN
         for (int z = std::max(zlo, 0); z <= std::min(zhi, m_rows - 1); ++z) {
             const bool edgeRow = z == zlo || z == zhi;
             const int step = edgeRow || r == 0 ? 1 : xhi - xlo;
-            for (int x = xlo; x <= xhi; x += step)
-                if (x >= 0 && x < m_cols) consider(z * m_cols + x);
+            // Rows and columns of the ring that cannot hold anyone nearer are passed over.
+            const float cz0 = m_minZ + static_cast<float>(z) * m_cell;
+            const float gapZ = std::max({0.0f, cz0 - pz, pz - (cz0 + m_cell)});
+            for (int x = xlo; x <= xhi; x += step) {
+                if (x < 0 || x >= m_cols) continue;
+                const float cx0 = m_minX + static_cast<float>(x) * m_cell;
+                const float gapX = std::max({0.0f, cx0 - px, px - (cx0 + m_cell)});
+                const float least = gapX * gapX + gapZ * gapZ;
+                if (least > rangeSqr || (n == most && least >= out[n - 1].distSqr)) continue;
+                consider(z * m_cols + x);
+            }
         }
     }
     return n;

@@ -27,7 +27,13 @@ class NavNeighbourGrid {
     float m_minX = 0, m_minZ = 0;
     int m_cols = 0, m_rows = 0;
     std::vector<int> m_start;  // per cell, where its figures begin in m_items; one more at the end
-    std::vector<const NavCrowdFigure*> m_items;
+    // The figures by cell, with what a search compares copied next to each other: reading
+    // each figure's own state instead missed the cache for almost every one on a packed floor.
+    struct Item {
+        float x, y, z, halfHeight;
+        const NavCrowdFigure* figure;
+    };
+    std::vector<Item> m_items;
     std::vector<int> m_cellOf, m_fill;  // scratch for the sort
 };
 
