@@ -190,6 +190,7 @@ void NavCrowd::Request(NavAgent* a) {
             f.corridor.setCorridor(target, path, count);
             f.target = NavTarget::Valid;
             f.topologyTime = 0;
+            a->m_failures = 0;
             return;
         }
     }
@@ -294,7 +295,6 @@ void NavCrowd::ReadBack(NavAgent* a, float dt) {
         a->m_remaining = Flat(pos, a->m_destination);
         return;
     }
-    a->m_failures = 0;
     float d = 0;
     Vec3 p = pos;
     for (int i = 0; i < f.cornerCount; ++i) {
