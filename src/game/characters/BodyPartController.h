@@ -6,7 +6,7 @@
 #include "engine/scene/ObjectRef.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Transform.h"
-#include "game/characters/BodyPart.h"
+#include "game/core/BodyPart.h"
 
 namespace sakanova {
 

@@ -8,7 +8,7 @@
 #include "engine/scene/ObjectRef.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Transform.h"
-#include "game/characters/CameraState.h"
+#include "game/core/CameraState.h"
 #include "game/core/SingletonComponent.h"
 
 namespace sakanova {

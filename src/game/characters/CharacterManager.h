@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/scene/Reflect.h"
-#include "game/characters/CharacterType.h"
+#include "game/core/CharacterType.h"
 #include "game/core/SingletonComponent.h"
 #include "game/data/CharacterMeshData.h"
 

@@ -8,8 +8,8 @@
 #include "engine/scene/ObjectRef.h"
 #include "game/characters/CustomerState.h"
 #include "game/characters/HumanController.h"
+#include "game/core/PickupObjectType.h"
 #include "game/seating/CustomerSeat.h"
-#include "game/stacks/PickupObjectType.h"
 
 namespace sakanova::engine {
 class NavAgent;

@@ -6,8 +6,8 @@
 #include "engine/math/MathTypes.h"
 #include "engine/scene/ObjectRef.h"
 #include "engine/scene/Transform.h"
-#include "game/characters/EmployState.h"
 #include "game/characters/HumanController.h"
+#include "game/core/EmployState.h"
 
 namespace sakanova::engine {
 class NavAgent;

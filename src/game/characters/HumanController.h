@@ -11,10 +11,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectRef.h"
 #include "engine/scene/Reflect.h"
-#include "game/characters/BodyPart.h"
 #include "game/characters/BodyPartController.h"
-#include "game/characters/CharacterState.h"
-#include "game/characters/CharacterType.h"
+#include "game/core/BodyPart.h"
+#include "game/core/CharacterState.h"
+#include "game/core/CharacterType.h"
 
 namespace sakanova {
 

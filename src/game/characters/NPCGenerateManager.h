@@ -11,11 +11,11 @@
 #include "engine/math/Range.h"
 #include "engine/scene/ObjectRef.h"
 #include "engine/scene/Reflect.h"
-#include "game/characters/CharacterType.h"
 #include "game/core/BuffType.h"
+#include "game/core/CharacterType.h"
 #include "game/core/SingletonComponent.h"
+#include "game/core/WorkerUpgradeType.h"
 #include "game/data/NPCColor.h"
-#include "game/data/WorkerUpgradeType.h"
 
 namespace sakanova {
 

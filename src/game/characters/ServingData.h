@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/scene/ObjectRef.h"
-#include "game/stacks/PickupObjectType.h"
+#include "game/core/PickupObjectType.h"
 
 namespace sakanova {
 

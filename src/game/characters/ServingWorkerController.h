@@ -2,9 +2,9 @@
 // A serving staff member carrying items between piles. (First cut: what the piles read —
 // the kind of work, whether the worker is dismissed, the shared upgrade levels. Routes and
 // targets join with the serving controller.)
-#include "game/characters/EmployState.h"
 #include "game/characters/WorkerController.h"
-#include "game/stacks/PickupObjectType.h"
+#include "game/core/EmployState.h"
+#include "game/core/PickupObjectType.h"
 
 namespace sakanova {
 

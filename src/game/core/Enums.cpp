@@ -3,19 +3,9 @@
 namespace sakanova {
 
 const char* ModeName(Mode m) {
-    switch (m) {
-        case Mode::Default:
-            return "Default";
-        case Mode::A:
-            return "A";
-        case Mode::B:
-            return "B";
-        case Mode::C:
-            return "C";
-        case Mode::D:
-            return "D";
-    }
-    return "Default";
+    // A value without a name plays as the default variant.
+    const char* n = engine::EnumToName(m);
+    return n ? n : "Default";
 }
 
 }  // namespace sakanova

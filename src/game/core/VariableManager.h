@@ -2,28 +2,15 @@
 // Every fixed number of the game's feel: hand-over and payment timings, speeds, belt
 // geometry, money handling, staff and ship timings, the boost. Gameplay reads these fields
 // instead of carrying constants; the main scene may override any of them.
-#include <array>
 #include <string>
-#include <utility>
 
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Range.h"
 #include "engine/scene/Reflect.h"
+#include "game/core/PayType.h"
 #include "game/core/SingletonComponent.h"
 
 namespace sakanova {
-
-enum class PayType : int32_t { None = 0, BodyToUi = 1, UiToUi = 2, BodyToRenderer = 3 };
-
-template <>
-struct engine::EnumNames<PayType> {
-    static constexpr std::array<std::pair<const char*, PayType>, 4> Entries() {
-        return {{{"None", PayType::None},
-                 {"BodyToUi", PayType::BodyToUi},
-                 {"UiToUi", PayType::UiToUi},
-                 {"BodyToRenderer", PayType::BodyToRenderer}}};
-    }
-};
 
 class VariableManager : public SingletonComponent<VariableManager> {
     SAKANOVA_COMPONENT(VariableManager)

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/data/GuideType.h"
+#include "game/core/GuideType.h"
 
 namespace sakanova {
 

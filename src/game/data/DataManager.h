@@ -11,18 +11,18 @@
 #include <utility>
 #include <vector>
 
+#include "game/core/LanguageType.h"
+#include "game/core/PickupObjectType.h"
 #include "game/core/SingletonComponent.h"
+#include "game/core/WorkerUpgradeType.h"
 #include "game/data/CSVtoScript.h"
 #include "game/data/CustomerCount.h"
 #include "game/data/FishData.h"
-#include "game/data/LanguageType.h"
 #include "game/data/LoadLanguage.h"
 #include "game/data/LocalizeInfo.h"
 #include "game/data/StageOpenData.h"
 #include "game/data/StageProgressData.h"
 #include "game/data/SushiData.h"
-#include "game/data/WorkerUpgradeType.h"
-#include "game/stacks/PickupObjectType.h"
 
 namespace sakanova {
 

@@ -1,6 +1,6 @@
 #pragma once
 // What a raw item becomes and how long it takes to catch and to cook.
-#include "game/stacks/PickupObjectType.h"
+#include "game/core/PickupObjectType.h"
 
 namespace sakanova {
 

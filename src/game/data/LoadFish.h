@@ -2,8 +2,8 @@
 // The fish table: for every raw item a chef can get, the dish it becomes and its time.
 #include <vector>
 
+#include "game/core/PickupObjectType.h"
 #include "game/data/CSVtoScript.h"
-#include "game/stacks/PickupObjectType.h"
 
 namespace sakanova {
 

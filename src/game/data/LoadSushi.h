@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "game/core/PickupObjectType.h"
 #include "game/data/CSVtoScript.h"
-#include "game/stacks/PickupObjectType.h"
 
 namespace sakanova {
 

@@ -2,8 +2,8 @@
 // The worker-upgrade table: what each level of each staff and player upgrade is worth.
 #include <vector>
 
+#include "game/core/WorkerUpgradeType.h"
 #include "game/data/CSVtoScript.h"
-#include "game/data/WorkerUpgradeType.h"
 
 namespace sakanova {
 

@@ -3,7 +3,7 @@
 // key or a number of seconds).
 #include <string>
 
-#include "game/data/GuideType.h"
+#include "game/core/GuideType.h"
 
 namespace sakanova {
 

@@ -6,8 +6,8 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Reflect.h"
+#include "game/core/EffectType.h"
 #include "game/effects/EffectParams.h"
-#include "game/effects/EffectType.h"
 
 namespace sakanova {
 

@@ -1,6 +1,6 @@
 #include "game/effects/Effect_Upgrade.h"
 
-#include "game/data/WorkerUpgradeType.h"
+#include "game/core/WorkerUpgradeType.h"
 
 namespace sakanova {
 

@@ -2,8 +2,8 @@
 // A hire or upgrade bought at a staff spot: the kind of staff, and either the hire (with the
 // worker's number within its kind) or the upgrade kind with the level it grants.
 #include "engine/scene/ObjectRef.h"
-#include "game/characters/CharacterType.h"
-#include "game/data/WorkerUpgradeType.h"
+#include "game/core/CharacterType.h"
+#include "game/core/WorkerUpgradeType.h"
 #include "game/progress/Interaction.h"
 
 namespace sakanova {

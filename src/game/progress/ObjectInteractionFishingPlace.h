@@ -4,8 +4,8 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectRef.h"
+#include "game/core/PickupObjectType.h"
 #include "game/progress/ObjectInteraction.h"
-#include "game/stacks/PickupObjectType.h"
 
 namespace sakanova {
 

@@ -6,9 +6,9 @@
 
 #include "engine/scene/ObjectRef.h"
 #include "engine/scene/Reflect.h"
-#include "game/characters/CharacterType.h"
+#include "game/core/CharacterType.h"
 #include "game/core/Enums.h"
-#include "game/data/WorkerUpgradeType.h"
+#include "game/core/WorkerUpgradeType.h"
 #include "game/progress/Interaction.h"
 
 namespace sakanova {

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "engine/time/WallClock.h"
-#include "game/characters/CharacterType.h"
+#include "game/core/CharacterType.h"
 #include "game/core/Enums.h"
 #include "game/core/SingletonComponent.h"
-#include "game/data/WorkerUpgradeType.h"
+#include "game/core/WorkerUpgradeType.h"
 #include "game/save/StageBuffetData.h"
 #include "game/save/StageData.h"
 #include "game/save/UserData.h"

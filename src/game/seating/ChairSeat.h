@@ -8,8 +8,8 @@
 
 #include "engine/scene/ObjectRef.h"
 #include "engine/scene/Transform.h"
+#include "game/core/PickupObjectType.h"
 #include "game/seating/CustomerSeat.h"
-#include "game/stacks/PickupObjectType.h"
 
 namespace sakanova {
 

@@ -1,7 +1,7 @@
 #include "game/seating/ChairSeat_Table.h"
 
 #include "game/characters/CustomerContoller.h"
-#include "game/stacks/PickupObjectState.h"
+#include "game/core/PickupObjectState.h"
 #include "game/stations/Sushibar.h"
 #include "game/stations/Sushibar_FoodObject.h"
 

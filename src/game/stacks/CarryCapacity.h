@@ -1,7 +1,7 @@
 #pragma once
 // How many items an upgraded pile holds: the worker-upgrade table's ability for the kind and
 // level, rounded to the nearest whole number with halves going to the even neighbour.
-#include "game/data/WorkerUpgradeType.h"
+#include "game/core/WorkerUpgradeType.h"
 
 namespace sakanova {
 

@@ -1,8 +1,6 @@
 #pragma once
 // An axis of a pile's own transform, for laying out grids of items (layers, columns, rows).
-#include <array>
 #include <cstdint>
-#include <utility>
 
 #include "engine/math/MathTypes.h"
 #include "engine/meta/EnumNames.h"
@@ -10,20 +8,15 @@
 
 namespace sakanova {
 
-enum class Direction : int32_t { Left = 0, Right = 1, Up = 2, Down = 3, Forward = 4, Backward = 5 };
+#define SAKANOVA_DIRECTIONS(X) \
+    X(Left, 0)                 \
+    X(Right, 1)                \
+    X(Up, 2)                   \
+    X(Down, 3)                 \
+    X(Forward, 4)              \
+    X(Backward, 5)
 
-template <>
-struct engine::EnumNames<Direction> {
-    using T = Direction;
-    static constexpr std::array<std::pair<const char*, T>, 6> Entries() {
-        return {{{"Left", T::Left},
-                 {"Right", T::Right},
-                 {"Up", T::Up},
-                 {"Down", T::Down},
-                 {"Forward", T::Forward},
-                 {"Backward", T::Backward}}};
-    }
-};
+SAKANOVA_ENUM(Direction, int32_t, SAKANOVA_DIRECTIONS);
 
 // The world direction of `d` on `t`'s axes.
 inline engine::Vec3 AxisOf(const engine::Transform& t, Direction d) {

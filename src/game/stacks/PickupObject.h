@@ -8,9 +8,9 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
 #include "engine/scene/Reflect.h"
+#include "game/core/PickupObjectState.h"
+#include "game/core/PickupObjectType.h"
 #include "game/stacks/FlyPreset.h"
-#include "game/stacks/PickupObjectState.h"
-#include "game/stacks/PickupObjectType.h"
 
 namespace sakanova {
 

@@ -12,10 +12,10 @@
 #include "engine/scene/ObjectRef.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Transform.h"
-#include "game/characters/CharacterType.h"
+#include "game/core/CharacterType.h"
+#include "game/core/PickupObjectType.h"
+#include "game/core/WorkerUpgradeType.h"
 #include "game/data/IncomeData.h"
-#include "game/data/WorkerUpgradeType.h"
-#include "game/stacks/PickupObjectType.h"
 #include "game/stage/OrderedMap.h"
 
 namespace sakanova {

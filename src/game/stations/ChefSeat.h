@@ -11,9 +11,9 @@
 
 #include "engine/math/MathTypes.h"
 #include "engine/scene/GameObject.h"
-#include "game/characters/BodyPart.h"
+#include "game/core/BodyPart.h"
+#include "game/core/PickupObjectType.h"
 #include "game/stacks/PickupObject.h"
-#include "game/stacks/PickupObjectType.h"
 #include "game/stations/WorkerSeat.h"
 
 namespace sakanova {

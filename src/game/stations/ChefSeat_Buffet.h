@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/scene/ObjectRef.h"
-#include "game/stacks/PickupObjectType.h"
+#include "game/core/PickupObjectType.h"
 #include "game/stations/ChefSeat.h"
 
 namespace sakanova {

@@ -1,9 +1,9 @@
 #include "game/stations/CounterSeat.h"
 
-#include "game/characters/CharacterState.h"
-#include "game/characters/CharacterType.h"
 #include "game/characters/CustomerContoller.h"
 #include "game/characters/HumanController.h"
+#include "game/core/CharacterState.h"
+#include "game/core/CharacterType.h"
 #include "game/core/PlayStats.h"
 #include "game/core/VariableManager.h"
 #include "game/save/UserDataManager.h"

@@ -10,7 +10,7 @@
 
 #include "engine/math/MathTypes.h"
 #include "engine/scene/GameObject.h"
-#include "game/stacks/PickupObjectType.h"
+#include "game/core/PickupObjectType.h"
 #include "game/stations/WorkerSeat.h"
 
 namespace sakanova {

@@ -6,7 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectRef.h"
 #include "engine/scene/Reflect.h"
-#include "game/stacks/PickupObjectType.h"
+#include "game/core/PickupObjectType.h"
 
 namespace sakanova {
 

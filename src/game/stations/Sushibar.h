@@ -6,7 +6,7 @@
 #include "engine/math/MathTypes.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Reflect.h"
-#include "game/stacks/PickupObjectType.h"
+#include "game/core/PickupObjectType.h"
 
 namespace sakanova {
 

@@ -2,8 +2,8 @@
 
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "game/core/EffectType.h"
 #include "game/effects/EffectManager.h"
-#include "game/effects/EffectType.h"
 #include "game/stage/Stage.h"
 #include "game/stations/ChefSeat.h"
 #include "game/stations/Sushibar_ChefChecker.h"

@@ -9,8 +9,8 @@
 #include "engine/scene/ObjectRef.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Transform.h"
+#include "game/core/PickupObjectType.h"
 #include "game/stacks/PickupObject.h"
-#include "game/stacks/PickupObjectType.h"
 
 namespace sakanova {
 

@@ -15,9 +15,9 @@
 #include "engine/scene/ObjectRef.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Transform.h"
-#include "game/characters/CharacterType.h"
 #include "game/core/BuffType.h"
-#include "game/stations/ObjectInteractionStayState.h"
+#include "game/core/CharacterType.h"
+#include "game/core/ObjectInteractionStayState.h"
 
 namespace sakanova {
 

@@ -2,7 +2,7 @@
 // The fonts and label materials of one language, by resource name; the front end loads them.
 #include <string>
 
-#include "game/data/LanguageType.h"
+#include "game/core/LanguageType.h"
 
 namespace sakanova {
 

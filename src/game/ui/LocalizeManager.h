@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/scene/ObjectRef.h"
+#include "game/core/LanguageType.h"
 #include "game/core/SingletonComponent.h"
-#include "game/data/LanguageType.h"
 #include "game/ui/FontInfo.h"
 #include "game/ui/LangaugeMaterialType.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
-#include "game/data/LanguageType.h"
+#include "game/core/LanguageType.h"
 #include "game/ui/LangaugeMaterialType.h"
 
 namespace sakanova {

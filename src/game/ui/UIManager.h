@@ -8,13 +8,12 @@
 #include "engine/scene/ObjectRef.h"
 #include "game/core/Enums.h"
 #include "game/core/SingletonComponent.h"
+#include "game/core/UIType.h"
 #include "game/ui/Joystick.h"
 #include "game/ui/UIGlobal.h"
 #include "game/ui/UIInteraction.h"
 
 namespace sakanova {
-
-enum class UIType : int32_t { Loading = 0, InGame = 1 };
 
 class UIManager : public SingletonComponent<UIManager> {
     SAKANOVA_COMPONENT(UIManager)

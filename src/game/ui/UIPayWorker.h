@@ -4,8 +4,8 @@
 // gauge that fills while he holds still for a free video.
 #include <string>
 
-#include "game/characters/CharacterType.h"
-#include "game/data/WorkerUpgradeType.h"
+#include "game/core/CharacterType.h"
+#include "game/core/WorkerUpgradeType.h"
 #include "game/ui/UIPay.h"
 
 namespace sakanova {

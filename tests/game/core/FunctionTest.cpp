@@ -12,15 +12,11 @@
 namespace sakanova {
 
 // A small enumeration of this test's own, named once like the table enumerations.
-enum class Fruit { Apple = 0, Banana = 1, Cherry = 7 };
-template <>
-struct engine::EnumNames<Fruit> {
-    static const std::array<std::pair<const char*, Fruit>, 3>& Entries() {
-        static const std::array<std::pair<const char*, Fruit>, 3> e = {
-            {{"Apple", Fruit::Apple}, {"Banana", Fruit::Banana}, {"Cherry", Fruit::Cherry}}};
-        return e;
-    }
-};
+#define SAKANOVA_TEST_FRUITS(X) \
+    X(Apple, 0)                 \
+    X(Banana, 1)                \
+    X(Cherry, 7)
+SAKANOVA_ENUM(Fruit, int, SAKANOVA_TEST_FRUITS);
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/WorldText.h"
 #include "engine/scene/GameObject.h"
-#include "game/data/WorkerUpgradeType.h"
+#include "game/core/WorkerUpgradeType.h"
 #include "game/effects/Effect_CookFire.h"
 #include "game/effects/Effect_GainMoney.h"
 #include "game/effects/Effect_Money.h"
