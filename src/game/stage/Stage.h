@@ -109,7 +109,7 @@ class Stage : public engine::Component {
     void Initialize();
     // Nothing to release: the stage's objects go with it.
     void Clear() {}
-    // Step 2 of the assembly on its own: files every spot by the kind of its interaction.
+    // The filing part of the assembly on its own: files every spot by the kind of its interaction.
     // Repeated keys are logged and the first spot stays; they are also returned.
     std::vector<DuplicateRegistration> RegisterPayToOpens();
     // A target key of the stage script ("Player", "FishSpeed_1", "ChairSeat_2_3", ...), or

@@ -1,10 +1,15 @@
 #include "game/tutorial/Tutorial_AdsOn.h"
 
 #include "game/services/AdsManager.h"
+#include "game/tutorial/GuideContext.h"
+#include "game/tutorial/GuideRegistry.h"
 
 namespace sakanova {
 
 SAKANOVA_REGISTER_COMPONENT(Tutorial_AdsOn)
+SAKANOVA_REGISTER_GUIDE(GuideType::T_AdsOn, [](const GuideContext& g) -> Tutorial* {
+    return g.script->AddComponent<Tutorial_AdsOn>();
+})
 
 // Reports success at once so the script goes on; the effect follows on the next frame.
 void Tutorial_AdsOn::Execute() {

@@ -5,11 +5,18 @@
 #include "game/characters/CameraFollow.h"
 #include "game/characters/PlayerController.h"
 #include "game/stage/Stage.h"
+#include "game/tutorial/GuideContext.h"
+#include "game/tutorial/GuideRegistry.h"
 #include "game/ui/UIManager.h"
 
 namespace sakanova {
 
 SAKANOVA_REGISTER_COMPONENT(Tutorial_CameraMove)
+SAKANOVA_REGISTER_GUIDE(GuideType::T_CameraMove, [](const GuideContext& g) -> Tutorial* {
+    auto* c = g.script->AddComponent<Tutorial_CameraMove>();
+    c->m_target.Reset(g.Target());
+    return c;
+})
 
 void Tutorial_CameraMove::Execute() {
     CameraFollow* camera = CameraFollow::TryInstance();

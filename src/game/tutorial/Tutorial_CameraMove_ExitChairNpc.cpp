@@ -6,10 +6,17 @@
 #include "game/seating/ChairSeat.h"
 #include "game/stage/Stage.h"
 #include "game/stations/Sushibar.h"
+#include "game/tutorial/GuideContext.h"
+#include "game/tutorial/GuideRegistry.h"
 
 namespace sakanova {
 
 SAKANOVA_REGISTER_COMPONENT(Tutorial_CameraMove_ExitChairNpc)
+SAKANOVA_REGISTER_GUIDE(GuideType::T_CameraMoveExitNpc, [](const GuideContext& g) -> Tutorial* {
+    auto* c = g.script->AddComponent<Tutorial_CameraMove_ExitChairNpc>();
+    c->m_sushibar.Reset(g.TargetComponent<Sushibar>());
+    return c;
+})
 
 void Tutorial_CameraMove_ExitChairNpc::Reflect(engine::FieldTable<Tutorial_CameraMove_ExitChairNpc>& t) {
     t.Inherit<Tutorial>();

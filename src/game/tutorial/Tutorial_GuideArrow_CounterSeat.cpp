@@ -6,10 +6,17 @@
 #include "game/seating/CounterWaitingLine.h"
 #include "game/stage/Stage.h"
 #include "game/stations/WorkerSeat.h"
+#include "game/tutorial/GuideContext.h"
+#include "game/tutorial/GuideRegistry.h"
 
 namespace sakanova {
 
 SAKANOVA_REGISTER_COMPONENT(Tutorial_GuideArrow_CounterSeat)
+SAKANOVA_REGISTER_GUIDE(GuideType::T_GuideArrow_Seat_Counter, [](const GuideContext& g) -> Tutorial* {
+    auto* c = g.script->AddComponent<Tutorial_GuideArrow_CounterSeat>();
+    c->Set(g.TargetComponent<WorkerSeat>());
+    return c;
+})
 
 void Tutorial_GuideArrow_CounterSeat::Reflect(engine::FieldTable<Tutorial_GuideArrow_CounterSeat>& t) {
     t.Inherit<Tutorial_GuideArrow>();

@@ -3,10 +3,17 @@
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "game/progress/PayToOpen.h"
+#include "game/tutorial/GuideContext.h"
+#include "game/tutorial/GuideRegistry.h"
 
 namespace sakanova {
 
 SAKANOVA_REGISTER_COMPONENT(Tutorial_GuideArrow_PayToOpen)
+SAKANOVA_REGISTER_GUIDE(GuideType::T_GuideArrow_PayToOpen, [](const GuideContext& g) -> Tutorial* {
+    auto* c = g.script->AddComponent<Tutorial_GuideArrow_PayToOpen>();
+    c->Set(g.Target());
+    return c;
+})
 
 void Tutorial_GuideArrow_PayToOpen::Reflect(engine::FieldTable<Tutorial_GuideArrow_PayToOpen>& t) {
     t.Inherit<Tutorial_GuideArrow>();

@@ -3,10 +3,17 @@
 #include "engine/log/Log.h"
 #include "game/characters/HumanController.h"
 #include "game/stations/WorkerSeat.h"
+#include "game/tutorial/GuideContext.h"
+#include "game/tutorial/GuideRegistry.h"
 
 namespace sakanova {
 
 SAKANOVA_REGISTER_COMPONENT(Tutorial_GuideArrow_Seat)
+SAKANOVA_REGISTER_GUIDE(GuideType::T_GuideArrow_Seat, [](const GuideContext& g) -> Tutorial* {
+    auto* c = g.script->AddComponent<Tutorial_GuideArrow_Seat>();
+    c->Set(g.TargetComponent<WorkerSeat>());
+    return c;
+})
 
 void Tutorial_GuideArrow_Seat::Reflect(engine::FieldTable<Tutorial_GuideArrow_Seat>& t) {
     t.Inherit<Tutorial_GuideArrow>();

@@ -3,10 +3,17 @@
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "game/stacks/Stack.h"
+#include "game/tutorial/GuideContext.h"
+#include "game/tutorial/GuideRegistry.h"
 
 namespace sakanova {
 
 SAKANOVA_REGISTER_COMPONENT(Tutorial_GuideArrow_StackPullFishing)
+SAKANOVA_REGISTER_GUIDE(GuideType::T_GuideArrow_StackPull_Fishing, [](const GuideContext& g) -> Tutorial* {
+    auto* c = g.script->AddComponent<Tutorial_GuideArrow_StackPullFishing>();
+    c->Set(g.TargetPile(false));
+    return c;
+})
 
 void Tutorial_GuideArrow_StackPullFishing::Reflect(
     engine::FieldTable<Tutorial_GuideArrow_StackPullFishing>& t) {

@@ -5,10 +5,17 @@
 #include "game/stacks/ObjectStack.h"
 #include "game/stacks/Stack.h"
 #include "game/stations/Sushibar.h"
+#include "game/tutorial/GuideContext.h"
+#include "game/tutorial/GuideRegistry.h"
 
 namespace sakanova {
 
 SAKANOVA_REGISTER_COMPONENT(Tutorial_GuideArrow_StackPullSushibar)
+SAKANOVA_REGISTER_GUIDE(GuideType::T_GuideArrow_StackPullSushibar, [](const GuideContext& g) -> Tutorial* {
+    auto* c = g.script->AddComponent<Tutorial_GuideArrow_StackPullSushibar>();
+    c->Set(g.TargetComponent<Sushibar>());
+    return c;
+})
 
 void Tutorial_GuideArrow_StackPullSushibar::Reflect(
     engine::FieldTable<Tutorial_GuideArrow_StackPullSushibar>& t) {

@@ -1,10 +1,15 @@
 #include "game/tutorial/Tutorial_OpenPort.h"
 
 #include "game/stage/Stage.h"
+#include "game/tutorial/GuideContext.h"
+#include "game/tutorial/GuideRegistry.h"
 
 namespace sakanova {
 
 SAKANOVA_REGISTER_COMPONENT(Tutorial_OpenPort)
+SAKANOVA_REGISTER_GUIDE(GuideType::T_OpenPort, [](const GuideContext& g) -> Tutorial* {
+    return g.script->AddComponent<Tutorial_OpenPort>();
+})
 
 // Reports success at once so the script goes on; the effect follows on the next frame.
 void Tutorial_OpenPort::Execute() {

@@ -2,10 +2,15 @@
 
 #include "game/core/VariableManager.h"
 #include "game/stage/Stage.h"
+#include "game/tutorial/GuideContext.h"
+#include "game/tutorial/GuideRegistry.h"
 
 namespace sakanova {
 
 SAKANOVA_REGISTER_COMPONENT(Tutorial_OpenSushibar)
+SAKANOVA_REGISTER_GUIDE(GuideType::T_OpenSushibar, [](const GuideContext& g) -> Tutorial* {
+    return g.script->AddComponent<Tutorial_OpenSushibar>();
+})
 
 // Reports success at once so the script goes on; the effect follows on the next frame.
 void Tutorial_OpenSushibar::Execute() {

@@ -2,10 +2,15 @@
 
 #include "game/save/UserDataManager.h"
 #include "game/stage/Stage.h"
+#include "game/tutorial/GuideContext.h"
+#include "game/tutorial/GuideRegistry.h"
 
 namespace sakanova {
 
 SAKANOVA_REGISTER_COMPONENT(Tutorial_OpenTravel)
+SAKANOVA_REGISTER_GUIDE(GuideType::T_OpenTravel, [](const GuideContext& g) -> Tutorial* {
+    return g.script->AddComponent<Tutorial_OpenTravel>();
+})
 
 // Reports success at once so the script goes on; the effect follows on the next frame.
 void Tutorial_OpenTravel::Execute() {

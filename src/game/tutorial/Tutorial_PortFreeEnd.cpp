@@ -1,10 +1,15 @@
 #include "game/tutorial/Tutorial_PortFreeEnd.h"
 
 #include "game/save/UserDataManager.h"
+#include "game/tutorial/GuideContext.h"
+#include "game/tutorial/GuideRegistry.h"
 
 namespace sakanova {
 
 SAKANOVA_REGISTER_COMPONENT(Tutorial_PortFreeEnd)
+SAKANOVA_REGISTER_GUIDE(GuideType::T_PortFreeEnd, [](const GuideContext& g) -> Tutorial* {
+    return g.script->AddComponent<Tutorial_PortFreeEnd>();
+})
 
 // Reports success at once so the script goes on; the effect follows on the next frame.
 void Tutorial_PortFreeEnd::Execute() {

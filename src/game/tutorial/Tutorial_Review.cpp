@@ -3,11 +3,16 @@
 #include "engine/log/Log.h"
 #include "game/core/Enums.h"
 #include "game/save/UserDataManager.h"
+#include "game/tutorial/GuideContext.h"
+#include "game/tutorial/GuideRegistry.h"
 #include "game/ui/UIManager.h"
 
 namespace sakanova {
 
 SAKANOVA_REGISTER_COMPONENT(Tutorial_Review)
+SAKANOVA_REGISTER_GUIDE(GuideType::T_Review, [](const GuideContext& g) -> Tutorial* {
+    return g.script->AddComponent<Tutorial_Review>();
+})
 
 void Tutorial_Review::Execute() {
     UserDataManager* user = UserDataManager::instance();

@@ -1,10 +1,18 @@
 #include "game/tutorial/Tutorial_StackCheck.h"
 
 #include "game/stacks/ObjectStack.h"
+#include "game/tutorial/GuideContext.h"
+#include "game/tutorial/GuideRegistry.h"
 
 namespace sakanova {
 
 SAKANOVA_REGISTER_COMPONENT(Tutorial_StackCheck)
+SAKANOVA_REGISTER_GUIDE(GuideType::T_StackCheck, [](const GuideContext& g) -> Tutorial* {
+    auto* c = g.script->AddComponent<Tutorial_StackCheck>();
+    engine::Transform* t = g.Target();
+    c->Set(t ? t->gameObject()->GetComponentInChildren<ObjectStack>(true) : nullptr, 1);
+    return c;
+})
 
 void Tutorial_StackCheck::Reflect(engine::FieldTable<Tutorial_StackCheck>& t) {
     t.Inherit<Tutorial>();
