@@ -6,7 +6,7 @@
 //
 // The registrar is a static object; the executables link the game library whole, so no maker
 // is dropped by the linker. The stage asks here when it builds its script.
-#include "game/data/GuideType.h"
+#include "game/core/GuideType.h"
 
 namespace sakanova {
 
