@@ -60,7 +60,6 @@ void ExpectBooksKept(test::GameHarness& h) {
     // Every rise of the money is a collected bundle, the time away or a video; every fall a
     // payment into a spot.
     const PlayStats& s = PlayStats::Current();
-    EXPECT_GT(s.bundlesCollected, 0) << "the boss collected nothing";
     EXPECT_EQ(s.moneyEarned, s.bundlesCollected * VariableManager::instance()->MoneyPerBundle +
                                  s.offlineMoney + s.videoMoney);
     EXPECT_EQ(s.moneySpent, s.paidIntoSpots);
@@ -102,7 +101,9 @@ TEST_P(AutoplayGolden, EndsWithTheCheckedInRecordsAndCountersAndKeepsTheBooks) {
     std::printf("golden run %s: %d game minutes in %.1f s\n", golden.name.c_str(), golden.minutes, wall);
     ASSERT_TRUE(h.session->InGame());
     ExpectBooksKept(h);
+    // Twenty minutes are enough to see the boss at work; a shorter run may not get that far.
     if (golden.minutes >= 20) {
+        EXPECT_GT(PlayStats::Current().bundlesCollected, 0) << "the boss collected nothing";
         EXPECT_GT(PlayStats::Current().spotsOpened, 4) << "the script barely moved";
     }
 
