@@ -3,6 +3,7 @@
 // service, stepped at 60 frames per game second.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,11 +17,13 @@ namespace sakanova::test {
 
 class GameHarness {
   public:
-    GameHarness() {
+    // `seed` is the game's random source, as `sakanova-cli play --seed` sets it.
+    explicit GameHarness(uint64_t seed = 1) {
         engine::Log::Clear();
         engine::Log::SetEchoToStderr(false);
         SessionOptions o;
         o.inMemoryPrefs = true;
+        o.seed = seed;
         o.contentDir = SAKANOVA_SOURCE_DIR "/content";
         auto clock = std::make_unique<engine::FixedClock>();
         clockPtr = clock.get();

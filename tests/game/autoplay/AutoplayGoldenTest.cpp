@@ -1,102 +1,68 @@
-// The golden run: the self-playing boss plays the first restaurant for 20 game minutes from
-// seed 1 on a new save. The digest of every save record and the run's counters must match the
-// checked-in file line for line, so any change to how the game plays shows up as a reviewed
-// diff (scripts/update-golden.sh writes a new one on purpose). The run also keeps its books:
-// every coin earned and spent is accounted for, no item is in a pool and in play at once, and
-// the stored save matches the restaurant every five minutes.
+// The golden runs: the self-playing boss plays the first restaurant from a new save, one run
+// per folder under tests/golden/ (its name gives the seed and the game minutes). Every save
+// record, pretty-printed, and the run's counters must match the folder's files line for line,
+// so any change to how the game plays shows up as a reviewed diff (scripts/update-golden.sh
+// writes new ones on purpose). The run also keeps its books: every coin earned and spent is
+// accounted for, no item is in a pool and in play at once, and the stored save matches the
+// restaurant every five minutes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
-
-#include <openssl/evp.h>
 
 #include "engine/prefs/SaveCipherKey.h"
 #include "engine/scene/Scene.h"
 #include "game/autoplay/AutoplayRun.h"
+#include "game/autoplay/GoldenRun.h"
 #include "game/core/PlayStats.h"
 #include "game/core/VariableManager.h"
 #include "game/save/SaveCodec.h"
-#include "game/save/UserDataManager.h"
 #include "game/session/SaveConsistency.h"
 #include "game/stacks/PickupObject.h"
 #include "game/stacks/PickupObjectManager.h"
 #include "game/stacks/Stack.h"
 #include "support/GameHarness.h"
+#include "support/TextDiff.h"
 
 namespace sakanova {
 namespace {
 
-constexpr const char* kGoldenFile = SAKANOVA_SOURCE_DIR "/tests/golden/autoplay-seed1-20min.txt";
-constexpr int kMinutes = 20;
+using test::GoldenRun;
 
-std::string Sha256Hex(const std::string& text) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int size = 0;
-    EVP_Digest(text.data(), text.size(), digest, &size, EVP_sha256(), nullptr);
-    static const char* hex = "0123456789abcdef";
-    std::string out;
-    for (unsigned int i = 0; i < size; ++i) {
-        out += hex[digest[i] >> 4];
-        out += hex[digest[i] & 15];
-    }
-    return out;
+constexpr const char* kGoldenDir = SAKANOVA_SOURCE_DIR "/tests/golden";
+
+// The golden text of a record or of the counters: as `sakanova-cli save dump` prints it, two
+// spaces a level, keys in the record's own order, one value per line.
+template <typename Json>
+std::string GoldenText(const Json& json) {
+    return json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
-// One line per save record (its decrypted JSON's SHA-256), then one per counter.
-std::string Digest(engine::Engine& engine, const nlohmann::json& counters) {
-    std::ostringstream out;
-    std::vector<std::string> keys = engine.prefs().Keys();
-    std::sort(keys.begin(), keys.end());
-    for (const std::string& key : keys) {
-        std::string why;
-        auto json =
-            SaveCodec::DecodeJson(engine.prefs().Get(key).value_or(""), engine::SaveCipherKey::Get(), &why);
-        out << "record " << key << " " << (json ? Sha256Hex(json->dump()) : "unreadable: " + why) << "\n";
+void ExpectSameText(const GoldenRun& run, const std::string& file, const std::string& got) {
+    std::string want;
+    if (!run.Read(file, &want)) {
+        ADD_FAILURE() << run.path << "/" << file << ": missing; the run ends with\n"
+                      << test::FirstDifference("", got) << "(scripts/update-golden.sh writes it)";
+        return;
     }
-    for (const auto& [name, value] : counters.items())
-        out << "counter " << name << " " << value.dump() << "\n";
-    return out.str();
+    std::string diff = test::FirstDifference(want, got);
+    EXPECT_TRUE(diff.empty()) << run.path << "/" << file << " differs from the run (- golden, + run; "
+                              << "scripts/update-golden.sh if meant):\n"
+                              << diff;
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
-TEST(AutoplayGolden, TwentyMinutesFromSeedOneMatchTheCheckedInDigestAndKeepTheBooks) {
-    test::GameHarness h;
-    h.Start();
-    AutoplayRun run(*h.session, h.clockPtr, 1);
-    auto started = std::chrono::steady_clock::now();
-    // Every five minutes the stored save must describe the restaurant in play: a restart at
-    // any of those moments would build the same one.
-    for (int minute = 5; minute <= kMinutes; minute += 5) {
-        while (run.Frames() < minute * 3600LL) run.Frame();
-        for (const std::string& difference : SaveConsistency::CheckStored(h.engine().prefs()))
-            ADD_FAILURE() << "minute " << minute << ": " << difference;
-    }
-    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::printf("golden run: %d game minutes in %.1f s\n", kMinutes, wall);
-    ASSERT_TRUE(h.session->InGame());
-
+void ExpectBooksKept(test::GameHarness& h) {
     // Every rise of the money is a collected bundle, the time away or a video; every fall a
     // payment into a spot.
     const PlayStats& s = PlayStats::Current();
-    EXPECT_GT(s.bundlesCollected, 0) << "the boss collected nothing in twenty minutes";
     EXPECT_EQ(s.moneyEarned, s.bundlesCollected * VariableManager::instance()->MoneyPerBundle +
                                  s.offlineMoney + s.videoMoney);
     EXPECT_EQ(s.moneySpent, s.paidIntoSpots);
-    EXPECT_GT(s.spotsOpened, 4) << "the script barely moved";
 
     // Nothing is both waiting in a pool and in play: not in the use list, not on a pile.
     PickupObjectManager* pool = PickupObjectManager::instance();
@@ -110,23 +76,125 @@ TEST(AutoplayGolden, TwentyMinutesFromSeedOneMatchTheCheckedInDigestAndKeepTheBo
         for (PickupObject* item : pile->stackList)
             EXPECT_FALSE(item && pooled.count(item->id()))
                 << "item " << item->id() << " is pooled and on the pile " << pile->gameObject()->name();
+}
 
-    std::string digest = Digest(h.engine(), run.Counters());
-    if (std::getenv("SAKANOVA_UPDATE_GOLDEN")) {
-        std::ofstream(kGoldenFile) << digest;
-        std::printf("golden run: wrote %s\n", kGoldenFile);
-        return;
+class AutoplayGolden : public ::testing::TestWithParam<GoldenRun> {};
+
+TEST_P(AutoplayGolden, EndsWithTheCheckedInRecordsAndCountersAndKeepsTheBooks) {
+    const GoldenRun& golden = GetParam();
+    ASSERT_TRUE(golden.error.empty()) << golden.error;
+
+    test::GameHarness h(golden.seed);
+    h.Start();
+    AutoplayRun run(*h.session, h.clockPtr, golden.seed);
+    const long long frames = golden.minutes * 3600LL;
+    auto started = std::chrono::steady_clock::now();
+    // Every five minutes the stored save must describe the restaurant in play: a restart at
+    // any of those moments would build the same one.
+    for (int minute = 5; minute <= golden.minutes; minute += 5) {
+        while (run.Frames() < minute * 3600LL) run.Frame();
+        for (const std::string& difference : SaveConsistency::CheckStored(h.engine().prefs()))
+            ADD_FAILURE() << "minute " << minute << ": " << difference;
     }
-    std::ifstream in(kGoldenFile);
-    ASSERT_TRUE(in) << "no golden file " << kGoldenFile << " (scripts/update-golden.sh writes it)";
-    std::stringstream golden;
-    golden << in.rdbuf();
-    std::vector<std::string> want = Lines(golden.str()), got = Lines(digest);
-    for (size_t i = 0; i < std::max(want.size(), got.size()); ++i) {
-        std::string w = i < want.size() ? want[i] : "(none)", g = i < got.size() ? got[i] : "(none)";
-        EXPECT_EQ(w, g) << "line " << i + 1
-                        << " of the golden run differs (scripts/update-golden.sh if meant)";
+    while (run.Frames() < frames) run.Frame();
+    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::printf("golden run %s: %d game minutes in %.1f s\n", golden.name.c_str(), golden.minutes, wall);
+    ASSERT_TRUE(h.session->InGame());
+    ExpectBooksKept(h);
+    // Twenty minutes are enough to see the boss at work; a shorter run may not get that far.
+    if (golden.minutes >= 20) {
+        EXPECT_GT(PlayStats::Current().bundlesCollected, 0) << "the boss collected nothing";
+        EXPECT_GT(PlayStats::Current().spotsOpened, 4) << "the script barely moved";
     }
+
+    // Each stored record against its file, and no file for a record the run does not have.
+    std::vector<std::string> keys = h.engine().prefs().Keys();
+    std::sort(keys.begin(), keys.end());
+    for (const std::string& key : keys) {
+        std::string why;
+        auto json = SaveCodec::DecodeJson(h.engine().prefs().Get(key).value_or(""),
+                                          engine::SaveCipherKey::Get(), &why);
+        if (!json) {
+            ADD_FAILURE() << "the record " << key << " cannot be read back: " << why;
+            continue;
+        }
+        ExpectSameText(golden, key + ".json", GoldenText(*json));
+    }
+    for (const std::string& name : golden.RecordNames()) {
+        EXPECT_TRUE(std::count(keys.begin(), keys.end(), name))
+            << golden.path << "/" << name << ".json: the run stores no record " << name;
+    }
+    ExpectSameText(golden, GoldenRun::kCounters, GoldenText(run.Counters()));
+}
+
+// gtest names take letters, digits and underscores only.
+std::string RunTestName(const ::testing::TestParamInfo<GoldenRun>& info) {
+    std::string name = info.param.name;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name.empty() ? "run" + std::to_string(info.index) : name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, AutoplayGolden, ::testing::ValuesIn(GoldenRun::Find(kGoldenDir)), RunTestName);
+
+// The folder names and the failure excerpts a reviewer reads.
+struct NameCase {
+    const char* name;
+    bool ok;
+    uint64_t seed;
+    int minutes;
+};
+
+void PrintTo(const NameCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class GoldenRunName : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(GoldenRunName, GivesTheSeedAndMinutesOrSaysWhatIsWrong) {
+    const NameCase& c = GetParam();
+    uint64_t seed = 0;
+    int minutes = 0;
+    std::string why;
+    ASSERT_EQ(GoldenRun::ParseName(c.name, &seed, &minutes, &why), c.ok) << c.name << ": " << why;
+    if (c.ok) {
+        EXPECT_EQ(seed, c.seed);
+        EXPECT_EQ(minutes, c.minutes);
+    } else {
+        EXPECT_FALSE(why.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GoldenRunName,
+                         ::testing::Values(NameCase{"autoplay-seed1-20min", true, 1, 20},
+                                           NameCase{"autoplay-seed42-1min", true, 42, 1},
+                                           NameCase{"autoplay-seed1-20", false, 0, 0},
+                                           NameCase{"autoplay-seed1-0min", false, 0, 0},
+                                           NameCase{"autoplay-seed1-601min", false, 0, 0},
+                                           NameCase{"autoplay-seedx-20min", false, 0, 0},
+                                           NameCase{"autoplay-seed-20min", false, 0, 0},
+                                           NameCase{"autoplay-seed1-2-3min", false, 0, 0},
+                                           NameCase{"autoplay-seed1234567890-5min", false, 0, 0},
+                                           NameCase{"seed1-20min", false, 0, 0}));
+
+TEST(GoldenDiff, NamesTheFirstDifferingLinesWithContext) {
+    std::string want = "{\n  \"a\": 1,\n  \"b\": 2,\n  \"c\": 3,\n  \"d\": 4,\n  \"e\": 5\n}\n";
+    EXPECT_EQ(test::FirstDifference(want, want), "");
+
+    std::string changed = "{\n  \"a\": 1,\n  \"b\": 2,\n  \"c\": 30,\n  \"d\": 4,\n  \"e\": 5\n}\n";
+    EXPECT_EQ(test::FirstDifference(want, changed),
+              "@@ -4,1 +4,1 @@\n  {\n    \"a\": 1,\n    \"b\": 2,\n-   \"c\": 3,\n+   \"c\": 30,\n"
+              "    \"d\": 4,\n    \"e\": 5\n  }\n");
+
+    std::string added = "{\n  \"a\": 1,\n  \"x\": 0,\n  \"b\": 2,\n  \"c\": 3,\n  \"d\": 4,\n  \"e\": 5\n}\n";
+    EXPECT_EQ(
+        test::FirstDifference(want, added),
+        "@@ -3,0 +3,1 @@\n  {\n    \"a\": 1,\n+   \"x\": 0,\n    \"b\": 2,\n    \"c\": 3,\n    \"d\": 4,\n");
+
+    std::string cut = "{\n  \"a\": 1\n}\n";
+    std::string excerpt = test::FirstDifference(want, cut, 2);
+    EXPECT_NE(excerpt.find("-   \"a\": 1,\n"), std::string::npos) << excerpt;
+    EXPECT_NE(excerpt.find("- ... "), std::string::npos) << "a long stretch is cut short:\n" << excerpt;
 }
 
 }  // namespace

@@ -7,9 +7,6 @@
 #include <set>
 #include <string>
 
-#include "engine/nav/NavMesh.h"
-#include "engine/nav/NavWorld.h"
-
 #include "engine/render/WorldText.h"
 #include "game/characters/CharacterMeshRenderer.h"
 #include "game/characters/CustomerContoller.h"
@@ -30,6 +27,7 @@
 #include "game/stations/ChefSeat.h"
 #include "game/stations/CounterSeat.h"
 #include "support/GameHarness.h"
+#include "support/StickPilot.h"
 
 namespace sakanova {
 namespace {
@@ -75,34 +73,6 @@ void ExpectSaveMatchesTheRestaurant(Stage* stage, const std::string& when) {
             EXPECT_EQ(saved, guest->PayMoney()) << when << ": chair " << chair->No();
         }
     }
-}
-
-// Pushes the stick along the walkable path to `to` each frame; stands still once there.
-// True while the boss is still on his way.
-bool SteerBoss(test::GameHarness& h, Stage* stage, const engine::Vec3& to) {
-    engine::JoystickState& stick = h.engine().input().joystick;
-    engine::Vec3 at = stage->PlayerController()->transform()->position();
-    engine::Vec3 next = to;
-    if (auto* world = stage->GetComponent<engine::NavWorld>(); world && world->mesh()) {
-        engine::NavPath path = world->mesh()->FindPath(at, to);
-        for (const engine::Vec3& corner : path.corners) {
-            engine::Vec2 d(corner.x - at.x, corner.z - at.z);
-            if (glm::length(d) > 0.15f) {
-                next = corner;
-                break;
-            }
-        }
-    }
-    engine::Vec2 d(next.x - at.x, next.z - at.z);
-    float far = glm::length(engine::Vec2(to.x - at.x, to.z - at.z));
-    stick.held = far > 0.15f;
-    stick.direction = stick.held ? d / glm::length(d) : engine::Vec2(0, 0);
-    return stick.held;
-}
-
-void ReleaseStick(test::GameHarness& h) {
-    h.engine().input().joystick.held = false;
-    h.engine().input().joystick.direction = {0, 0};
 }
 
 // The first restaurant as a save leaves it after three steps: the first fishing place, the
@@ -191,6 +161,7 @@ TEST(CustomerPlay, CustomersEatWhatTheChefPutsOnTheBeltPayTheBossAtTheTillAndLea
         return n;
     };
 
+    test::StickPilot walk(h, stage);
     // The boss walks to the first chef seat by the stick, sits down and cooks.
     engine::Vec3 chefSpot = chef->WorkerTransform()->position();
     ASSERT_TRUE(h.RunUntil(
@@ -198,11 +169,11 @@ TEST(CustomerPlay, CustomersEatWhatTheChefPutsOnTheBeltPayTheBossAtTheTillAndLea
             watch();
             feedTheChef();
             if (chef->Worker.Get() == boss) return true;
-            if (!SteerBoss(h, stage, chefSpot)) ReleaseStick(h);
+            walk.Step(chefSpot, 0.15f);
             return false;
         },
         60, "the boss seated at the first chef seat"));
-    ReleaseStick(h);
+    walk.Stand();
 
     // He cooks until the fish are used up and a customer is on the way to pay.
     ASSERT_TRUE(h.RunUntil(
@@ -221,11 +192,11 @@ TEST(CustomerPlay, CustomersEatWhatTheChefPutsOnTheBeltPayTheBossAtTheTillAndLea
         [&] {
             watch();
             if (till->Worker.Get() == boss) return true;
-            if (!SteerBoss(h, stage, tillSpot)) ReleaseStick(h);
+            walk.Step(tillSpot, 0.15f);
             return false;
         },
         60, "the boss seated at the till"));
-    ReleaseStick(h);
+    walk.Stand();
     ASSERT_TRUE(h.RunUntil(
         [&] {
             watch();

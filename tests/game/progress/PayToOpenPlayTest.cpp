@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 
 // The carried pile is complete before the figures that hold one.
@@ -19,6 +18,7 @@
 #include "game/stage/Stage.h"
 #include "game/ui/UIPay.h"
 #include "support/GameHarness.h"
+#include "support/StickPilot.h"
 
 namespace sakanova {
 namespace {
@@ -28,26 +28,11 @@ PayToOpen* SpotAt(Stage* stage, const std::string& key) {
     return t ? t->gameObject()->GetComponent<PayToOpen>() : nullptr;
 }
 
-// Steers the boss by the stick straight at `spot` until `done`, at most `seconds`.
+// Walks the boss by the stick onto `spot` and stands him there until `done`, at most `seconds`
+// (holding counts only standing).
 bool WalkOnto(test::GameHarness& h, PayToOpen* spot, const std::function<bool()>& done, double seconds) {
-    Stage* stage = GameManager::instance()->CurrentStage;
-    engine::JoystickState& stick = h.engine().input().joystick;
-    bool ok = h.RunUntil(
-        [&] {
-            if (done()) return true;
-            engine::Vec3 at = stage->PlayerController()->transform()->position();
-            engine::Vec3 to = spot->transform()->position();
-            engine::Vec2 d(to.x - at.x, to.z - at.z);
-            float len = std::sqrt(d.x * d.x + d.y * d.y);
-            // Close enough: stand still on the spot (holding counts only standing).
-            stick.held = len > 0.3f;
-            stick.direction = len > 0.3f ? d / len : engine::Vec2(0, 0);
-            return false;
-        },
-        seconds, "the boss on the spot");
-    stick.held = false;
-    stick.direction = {0, 0};
-    return ok;
+    test::StickPilot walk(h, GameManager::instance()->CurrentStage);
+    return walk.WalkUntil(spot->transform()->position(), 0.3f, done, seconds, "the boss on the spot");
 }
 
 TEST(PayToOpenPlay, TheBossBuysTheFirstFishingPlaceAndTheScriptMovesOn) {

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <limits>
@@ -38,6 +37,7 @@
 #include "game/stations/Sushibar_ConveyorBelt.h"
 #include "game/stations/Sushibar_FoodObject_Conveyor.h"
 #include "support/GameHarness.h"
+#include "support/StickPilot.h"
 
 namespace sakanova {
 namespace {
@@ -87,60 +87,6 @@ int DishesOnBar(Stage* stage) {
         if (chair.Get() && chair->EatingSushiType != PickupObjectType::None) ++eating;
     return DishesOnBelt(stage) + eating;
 }
-
-// The boss steered by the stick: straight at `to` until he is within `near`, then he stands
-// still. Walks round corners by a list of points.
-class Boss {
-  public:
-    Boss(test::GameHarness& h, Stage* stage) : m_h(h), m_stage(stage) {}
-
-    PlayerController* player() const { return m_stage->PlayerController(); }
-    Vec3 at() const { return player()->transform()->position(); }
-
-    bool WalkTo(std::vector<Vec3> points, double seconds, float near = 0.12f) {
-        engine::JoystickState& stick = m_h.engine().input().joystick;
-        size_t next = 0;
-        bool ok = m_h.RunUntil(
-            [&] {
-                while (next < points.size()) {
-                    Vec3 p = at();
-                    Vec2 d(points[next].x - p.x, points[next].z - p.z);
-                    float len = std::sqrt(d.x * d.x + d.y * d.y);
-                    if (len > near) {
-                        stick.held = true;
-                        // Slows down on the last stretch so he stops on the point.
-                        float push = std::clamp(len * 2.0f, 0.25f, 1.0f);
-                        stick.direction = d / len * push;
-                        return false;
-                    }
-                    ++next;
-                }
-                return true;
-            },
-            seconds, "the boss at the end of his walk");
-        if (!ok)
-            ADD_FAILURE() << "he stands at " << at().x << ", " << at().z << " heading for point " << next;
-        Stand();
-        return ok;
-    }
-    void Stand() {
-        engine::JoystickState& stick = m_h.engine().input().joystick;
-        stick.held = false;
-        stick.direction = {0, 0};
-    }
-    // A short push of the stick, enough to stand up from a seat.
-    void Tilt(Vec2 direction, double seconds) {
-        engine::JoystickState& stick = m_h.engine().input().joystick;
-        stick.held = true;
-        stick.direction = direction;
-        m_h.RunFor(seconds);
-        Stand();
-    }
-
-  private:
-    test::GameHarness& m_h;
-    Stage* m_stage;
-};
 
 // The first restaurant as a save holds it after the first steps: the first fishing place, the
 // first bar section (chef seat 1, chairs 1 to 4) and the counter bought, the fishing storage
@@ -233,7 +179,7 @@ void DishRoad::PlayTheRoad(Stage* stage) {
     ASSERT_EQ(belt->dishCount, kBeltSlots);
     ASSERT_EQ(DishesOnBelt(stage), kBeltSlots - 1) << "the saved dishes are back on the belt";
     ASSERT_EQ(FishingSeat::StorageCapacity(), 5.0f) << "the bought storage upgrade";
-    Boss boss(*h, stage);
+    test::StickPilot boss(*h, stage);
 
     // Standing on the fishing seat for its InteractionTime seats him.
     ASSERT_TRUE(boss.WalkTo({seat->transform()->position()}, 20));
