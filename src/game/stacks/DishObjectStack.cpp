@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/FrameTime.h"
 #include "game/characters/WorkerController.h"
 #include "game/core/BuffManager.h"
 #include "game/core/VariableManager.h"
@@ -136,7 +136,7 @@ void DishObjectStack::StartWashing() {
 }
 
 void DishObjectStack::Update() {
-    float dt = engine::Engine::Current() ? engine::Engine::Current()->time().deltaTime : 0.0f;
+    float dt = engine::FrameTime::Delta();
     switch (m_dishWasherState) {
         case DishWasherState::Washing: {
             m_time += dt * m_speed;
