@@ -106,14 +106,7 @@ void DishObjectStack::AddStack(PickupObject* item, bool direct) {
         t->SetPosition(base->position() + engine::kUp * (m_height * static_cast<float>(height)));
         transformList.push_back(t);
     }
-    engine::Transform* slot = transformList[static_cast<size_t>(n - 1)];
-    if (direct) {
-        item->transform()->SetParent(slot, true);
-        item->transform()->SetLocalRotation(engine::Quat(1, 0, 0, 0));
-        item->transform()->SetLocalPosition(engine::Vec3(0));
-    } else {
-        item->SetTargetTransform(slot);
-    }
+    PutInSlot(item, transformList[static_cast<size_t>(n - 1)], direct);
 }
 
 void DishObjectStack::Play(const char* clip) {

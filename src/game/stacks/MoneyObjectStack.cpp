@@ -78,16 +78,8 @@ void MoneyObjectStack::AddStack(PickupObject* item, bool direct) {
     }
     stackList.push_back(item);
     int count = before + 1;
-    engine::Transform* slot = transformList[static_cast<size_t>((count - 1) % m_stackCount)];
-    if (direct) {
-        engine::Transform* t = item->transform();
-        t->SetParent(slot, true);
-        t->SetLocalRotation(kIdentity);
-        t->SetLocalPosition(engine::Vec3(0));
-        item->gameObject()->SetActive(true);
-    } else {
-        item->SetTargetTransform(slot);
-    }
+    PutInSlot(item, transformList[static_cast<size_t>((count - 1) % m_stackCount)], direct);
+    if (direct) item->gameObject()->SetActive(true);
 }
 
 void MoneyObjectStack::SetTargetObject(PickupObject* item, int i) {
