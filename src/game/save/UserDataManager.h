@@ -187,6 +187,23 @@ class UserDataManager : public SingletonComponent<UserDataManager> {
     void KeepAside(const std::string& key, const std::string& raw, const std::string& reason);
     bool Write(const std::string& key, const nlohmann::ordered_json& json);
     void SaveStage() { SaveStageData(false); }
+    // Stores `v` in one field of a record and writes that record: the player record at once,
+    // a stage record (the buffet fields only on a buffet stage) as the save interval allows.
+    template <class T, class V>
+    void SetAndSave(T UserData::*field, V&& v) {
+        userData.*field = std::forward<V>(v);
+        Save();
+    }
+    template <class T, class V>
+    void SetAndSave(T StageData::*field, V&& v) {
+        Stage().*field = std::forward<V>(v);
+        SaveStage();
+    }
+    template <class T, class V>
+    void SetAndSave(T StageBuffetData::*field, V&& v) {
+        if (auto* b = BuffetStage()) b->*field = std::forward<V>(v);
+        SaveStage();
+    }
 
     float m_saveInterval = -1;
     UserData userData;
