@@ -299,34 +299,17 @@ bool UserDataManager::IsOpenInteraction(int no) {
 void UserDataManager::SetOpenInteraction(int no) {
     StageData& s = Stage();
     s.OpenInteractionList.push_back(no);
-    int at = IndexOf(s.PayToOpenNoList, no);
-    if (at >= 0) {
-        s.PayToOpenNoList.erase(s.PayToOpenNoList.begin() + at);
-        if (at < static_cast<int>(s.PayToOpenRemainMoneyList.size()))
-            s.PayToOpenRemainMoneyList.erase(s.PayToOpenRemainMoneyList.begin() + at);
-    }
+    s.PayToOpen().Erase(no);
     SaveStage();
 }
 
 int UserDataManager::GetRemainMoney(int no) {
-    StageData& s = Stage();
-    int at = IndexOf(s.PayToOpenNoList, no);
-    if (at < 0 || at >= static_cast<int>(s.PayToOpenRemainMoneyList.size())) return -1;
-    return s.PayToOpenRemainMoneyList[static_cast<size_t>(at)];
+    return Stage().PayToOpen().Get(no, -1);
 }
 
 void UserDataManager::SetRemainMoney(int no, int remainMoney) {
-    StageData& s = Stage();
-    // A loaded record whose two lists differ in length is squared up first, so the pair of a
-    // spot always shares one position.
-    s.PayToOpenRemainMoneyList.resize(s.PayToOpenNoList.size(), -1);
-    int at = IndexOf(s.PayToOpenNoList, no);
-    if (at >= 0) {
-        s.PayToOpenRemainMoneyList[static_cast<size_t>(at)] = remainMoney;
-    } else {
-        s.PayToOpenNoList.push_back(no);
-        s.PayToOpenRemainMoneyList.push_back(remainMoney);
-    }
+    // Other spots of a damaged record left without an amount read -1, as before.
+    Stage().PayToOpen().Set(no, remainMoney, -1);
     SaveStage();
 }
 
@@ -344,29 +327,13 @@ int UserDataManager::GetDishCount(int no) {
 }
 
 void UserDataManager::AddCookIngredientsCount(int type) {
-    StageData& s = Stage();
-    s.CookIngredientsCountList.resize(s.CookIngredientsTypeList.size(), 0);
-    int at = IndexOf(s.CookIngredientsTypeList, type);
-    if (at < 0) {
-        s.CookIngredientsTypeList.push_back(type);
-        s.CookIngredientsCountList.push_back(0);
-        at = static_cast<int>(s.CookIngredientsTypeList.size()) - 1;
-    }
-    int& c = s.CookIngredientsCountList[static_cast<size_t>(at)];
+    int& c = Stage().CookIngredients().FindOrAdd(type, 0);
     c = SaturatingAdd(c, 1);
     SaveStage();
 }
 
 void UserDataManager::RemoveCookIngredientsCount(int type) {
-    StageData& s = Stage();
-    s.CookIngredientsCountList.resize(s.CookIngredientsTypeList.size(), 0);
-    int at = IndexOf(s.CookIngredientsTypeList, type);
-    if (at < 0) {
-        s.CookIngredientsTypeList.push_back(type);
-        s.CookIngredientsCountList.push_back(0);
-        at = static_cast<int>(s.CookIngredientsTypeList.size()) - 1;
-    }
-    int& c = s.CookIngredientsCountList[static_cast<size_t>(at)];
+    int& c = Stage().CookIngredients().FindOrAdd(type, 0);
     if (c <= 0) return;
     --c;
     SaveStage();
