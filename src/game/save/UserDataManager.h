@@ -139,7 +139,10 @@ class UserDataManager : public SingletonComponent<UserDataManager> {
 
     void AddFishingObject(int no);
     void RemoveFishingObject(int no);
-    int GetFishingObjectCount(int no);
+    int GetFishingObjectCount(int no);  // 0 for a place the record does not hold
+    // Gives fishing place `no` its entry (no fish) in the record, so the stored list covers
+    // every place set up; stored with the next write of the record.
+    void EnsureFishingObjectEntry(int no);
 
     void AddFood(int foodNo);
     void RemoveFood(int foodNo);

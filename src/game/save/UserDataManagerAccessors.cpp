@@ -364,9 +364,13 @@ void UserDataManager::RemoveFishingObject(int no) {
 }
 
 int UserDataManager::GetFishingObjectCount(int no) {
-    StageData& s = Stage();
-    if (!Grow(s.FishingStackCountList, no, 0)) return 0;
-    return s.FishingStackCountList[static_cast<size_t>(no - 1)];
+    const auto& l = Stage().FishingStackCountList;
+    if (no < 1 || static_cast<int>(l.size()) < no) return 0;
+    return l[static_cast<size_t>(no - 1)];
+}
+
+void UserDataManager::EnsureFishingObjectEntry(int no) {
+    Grow(Stage().FishingStackCountList, no, 0);
 }
 
 void UserDataManager::AddFood(int foodNo) {

@@ -67,6 +67,7 @@ void FishingSeat::Initialize() {
     UserDataManager* user = UserDataManager::TryInstance();
     sakanova::ObjectStack* stack = ObjectStack();
     if (!user || !stack) return;
+    user->EnsureFishingObjectEntry(m_no);
     int saved = user->GetFishingObjectCount(m_no);
     PickupObjectManager* pool = PickupObjectManager::instance();
     for (int i = 0; i < saved; ++i)
