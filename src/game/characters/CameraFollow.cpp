@@ -1,7 +1,7 @@
 #include "game/characters/CameraFollow.h"
 
-#include "engine/Engine.h"
 #include "engine/scene/Camera.h"
+#include "engine/time/FrameTime.h"
 
 namespace sakanova {
 
@@ -56,8 +56,7 @@ void CameraFollow::LateUpdate() {
         transform()->SetPosition(goal);
         return;
     }
-    engine::Engine* e = engine::Engine::Current();
-    float dt = e ? e->time().deltaTime : 0.0f;
+    float dt = engine::FrameTime::Delta();
     engine::Vec3 p = engine::MoveTowards(transform()->position(), goal, m_cameraSpeed * dt);
     transform()->SetPosition(p);
     engine::Vec3 d = goal - p;

@@ -1,7 +1,7 @@
 #include "game/characters/CustomerContoller.h"
 
-#include "engine/Engine.h"
 #include "engine/nav/NavAgent.h"
+#include "engine/time/FrameTime.h"
 #include "game/characters/NPCGenerateManager.h"
 #include "game/characters/PathController.h"
 #include "game/core/VariableManager.h"
@@ -25,11 +25,6 @@ namespace sakanova {
 SAKANOVA_REGISTER_COMPONENT(CustomerContoller)
 
 namespace {
-
-float FrameTime() {
-    engine::Engine* e = engine::Engine::Current();
-    return e ? e->time().deltaTime : 0.0f;
-}
 
 float SqrDistance(const engine::Vec3& a, const engine::Vec3& b) {
     engine::Vec3 d = a - b;
@@ -252,7 +247,7 @@ bool CustomerContoller::EatFood(PickupObjectType sushiType) {
 // Per frame
 
 void CustomerContoller::Update() {
-    float dt = FrameTime();
+    float dt = engine::FrameTime::Delta();
     switch (m_characterState) {
         case sakanova::CharacterState::Idle:
             UpdateIdle(dt);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/Engine.h"
 #include "engine/nav/NavAgent.h"
+#include "engine/time/FrameTime.h"
 #include "game/characters/NPCGenerateManager.h"
 #include "game/characters/PathController.h"
 #include "game/core/VariableManager.h"
@@ -22,11 +22,6 @@ namespace {
 
 // Closer than this (squared) to its target point the worker counts as there.
 constexpr float kArriveSquared = 0.3f;
-
-float FrameTime() {
-    engine::Engine* e = engine::Engine::Current();
-    return e ? e->time().deltaTime : 0.0f;
-}
 
 float SqrDistance(const engine::Vec3& a, const engine::Vec3& b) {
     engine::Vec3 d = a - b;
@@ -178,7 +173,7 @@ void HireWorkerController::Update() {
     switch (CharacterState()) {
         case sakanova::CharacterState::Idle:
             if (AtWork()) break;
-            m_time += FrameTime();
+            m_time += engine::FrameTime::Delta();
             if (m_time > VariableManager::instance()->ResearchTime) SetMove();
             break;
         case sakanova::CharacterState::Move:

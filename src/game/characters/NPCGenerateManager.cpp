@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/time/FrameTime.h"
 #include "game/characters/CustomerContoller.h"
 #include "game/characters/PathController.h"
 #include "game/core/BuffManager.h"
@@ -111,8 +112,7 @@ void NPCGenerateManager::RefreshVIPTime() {
 
 void NPCGenerateManager::Update() {
     if (!GenerateNPC) return;
-    engine::Engine* e = engine::Engine::Current();
-    float dt = e ? e->time().deltaTime : 0.0f;
+    float dt = engine::FrameTime::Delta();
     m_time -= dt * m_speed;
     m_refreshTime -= dt;
 

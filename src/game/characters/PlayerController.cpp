@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Engine.h"
 #include "engine/nav/PlayerMover.h"
+#include "engine/time/FrameTime.h"
 #include "game/characters/CameraFollow.h"
 #include "game/core/BuffManager.h"
 #include "game/core/VariableManager.h"
@@ -84,8 +84,7 @@ void PlayerController::Update() {
     lookDirection = d;
     engine::Transform* t = transform();
     if (m > kTurnThreshold) t->SetRotation(engine::LookRotation(engine::Vec3(d.x, 0, d.y)));
-    engine::Engine* e = engine::Engine::Current();
-    float dt = e ? e->time().deltaTime : 0.0f;
+    float dt = engine::FrameTime::Delta();
     engine::Vec3 step = t->forward() * speed * m * dt;
     if (engine::PlayerMover* mover = characterController.Get())
         mover->Move(step);

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Reflect.h"
+#include "engine/time/FrameTime.h"
 #include "game/characters/NPCGenerateManager.h"
 #include "game/core/VariableManager.h"
 #include "game/save/UserDataManager.h"
@@ -80,8 +81,7 @@ void BuffManager::Update() {
     if (!SavedBoost()) return;
     auto it = m_buffTimeDictionary.find(BuffType::Boost);
     if (it != m_buffTimeDictionary.end()) {
-        engine::Engine* e = engine::Engine::Current();
-        it->second -= e ? e->time().deltaTime : 0.0f;
+        it->second -= engine::FrameTime::Delta();
         if (it->second >= 0) {
             ShowBuffTime(BuffType::Boost, it->second);
             return;

@@ -12,6 +12,7 @@
 #include "engine/physics/TriggerBody.h"
 #include "engine/physics/TriggerZone.h"
 #include "engine/scene/GameObject.h"
+#include "engine/time/FrameTime.h"
 #include "game/characters/BuildStageNavMesh.h"
 #include "game/characters/CameraFollow.h"
 #include "game/characters/PlayerController.h"
@@ -204,8 +205,7 @@ bool PayToOpen::CameraOnPlayer() const {
 }
 
 void PayToOpen::Update() {
-    engine::Engine* e = engine::Engine::Current();
-    float dt = e ? e->time().deltaTime : 0.0f;
+    float dt = engine::FrameTime::Delta();
     if (m_playerEnter && CameraOnPlayer()) {
         m_tickTime += dt;
         UIPayWorker* staff = WorkerPanel();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/save/DateTimeData.h"
+#include "game/save/PairedList.h"
 
 namespace sakanova {
 
@@ -48,6 +49,13 @@ class StageData {
     std::vector<int> CookIngredientsTypeList;
     std::vector<int> CookIngredientsCountList;
     std::vector<int> FishingStackCountList;
+
+    // Pay spots still owed on: spot number → money still to pay.
+    PairedList PayToOpen() { return {PayToOpenNoList, PayToOpenRemainMoneyList}; }
+    ConstPairedList PayToOpen() const { return {PayToOpenNoList, PayToOpenRemainMoneyList}; }
+    // Ingredients waiting at the chefs: item type → how many.
+    PairedList CookIngredients() { return {CookIngredientsTypeList, CookIngredientsCountList}; }
+    ConstPairedList CookIngredients() const { return {CookIngredientsTypeList, CookIngredientsCountList}; }
 
     // The stored key order; the stored text follows it exactly.
     template <class Self, class V>

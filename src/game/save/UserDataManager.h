@@ -139,7 +139,10 @@ class UserDataManager : public SingletonComponent<UserDataManager> {
 
     void AddFishingObject(int no);
     void RemoveFishingObject(int no);
-    int GetFishingObjectCount(int no);
+    int GetFishingObjectCount(int no);  // 0 for a place the record does not hold
+    // Gives fishing place `no` its entry (no fish) in the record, so the stored list covers
+    // every place set up; stored with the next write of the record.
+    void EnsureFishingObjectEntry(int no);
 
     void AddFood(int foodNo);
     void RemoveFood(int foodNo);
@@ -187,6 +190,23 @@ class UserDataManager : public SingletonComponent<UserDataManager> {
     void KeepAside(const std::string& key, const std::string& raw, const std::string& reason);
     bool Write(const std::string& key, const nlohmann::ordered_json& json);
     void SaveStage() { SaveStageData(false); }
+    // Stores `v` in one field of a record and writes that record: the player record at once,
+    // a stage record (the buffet fields only on a buffet stage) as the save interval allows.
+    template <class T, class V>
+    void SetAndSave(T UserData::*field, V&& v) {
+        userData.*field = std::forward<V>(v);
+        Save();
+    }
+    template <class T, class V>
+    void SetAndSave(T StageData::*field, V&& v) {
+        Stage().*field = std::forward<V>(v);
+        SaveStage();
+    }
+    template <class T, class V>
+    void SetAndSave(T StageBuffetData::*field, V&& v) {
+        if (auto* b = BuffetStage()) b->*field = std::forward<V>(v);
+        SaveStage();
+    }
 
     float m_saveInterval = -1;
     UserData userData;

@@ -44,66 +44,88 @@ int IndexOf(const std::vector<int>& list, int value) {
 bool Contains(const std::vector<int>& list, int value) {
     return IndexOf(list, value) >= 0;
 }
+
+// The stage record's hire level of a kind of staff; nullptr for a kind that is never hired.
+int StageData::*HireLvField(CharacterType type) {
+    switch (type) {
+        case CharacterType::Fishing:
+            return &StageData::FishngHireLv;
+        case CharacterType::Cooking:
+            return &StageData::CookingHireLv;
+        case CharacterType::Counter:
+            return &StageData::CounterHireLv;
+        case CharacterType::Serving:
+            return &StageData::ServingHireLv;
+        default:
+            return nullptr;
+    }
+}
+
+// The stage record's level of a staff upgrade; nullptr for one the record does not hold.
+int StageData::*UpgradeLvField(WorkerUpgradeType type) {
+    switch (type) {
+        case WorkerUpgradeType::FishingSpeedUp:
+            return &StageData::FishngSpeedUpLv;
+        case WorkerUpgradeType::FishingStorageUp:
+            return &StageData::FishngStorageLv;
+        case WorkerUpgradeType::CookSpeedUp:
+            return &StageData::CookingSpeedUpLv;
+        case WorkerUpgradeType::CookStorageUp:
+            return &StageData::CookingStorageLv;
+        case WorkerUpgradeType::ServingSpeedUp:
+            return &StageData::ServingSpeedUpLv;
+        case WorkerUpgradeType::ServingCarryUp:
+            return &StageData::ServingCarryLv;
+        default:
+            return nullptr;
+    }
+}
 }  // namespace
 
 // ---- player record ----
 
 void UserDataManager::SetReview(bool v) {
-    userData.Review = v;
-    Save();
+    SetAndSave(&UserData::Review, v);
 }
 void UserDataManager::SetABTest(Mode v) {
-    userData.ABTest = v;
-    Save();
+    SetAndSave(&UserData::ABTest, v);
 }
 void UserDataManager::SetMoney(int v) {
     PlayStats::MoneyChanged(userData.Money, v);
-    userData.Money = v;
-    Save();
+    SetAndSave(&UserData::Money, v);
 }
 void UserDataManager::SetDay(int v) {
-    userData.Day = v;
-    Save();
+    SetAndSave(&UserData::Day, v);
 }
 void UserDataManager::SetPlayTime(float v) {
-    userData.PlayTime = v;
-    Save();
+    SetAndSave(&UserData::PlayTime, v);
 }
 void UserDataManager::SetPrevRetensionPlayTime(float v) {
-    userData.PrevRetentionPlayTime = v;
-    Save();
+    SetAndSave(&UserData::PrevRetentionPlayTime, v);
 }
 void UserDataManager::SetRecord(int v) {
-    userData.Record = v;
-    Save();
+    SetAndSave(&UserData::Record, v);
 }
 void UserDataManager::SetSound(bool v) {
-    userData.Sound = v;
-    Save();
+    SetAndSave(&UserData::Sound, v);
 }
 void UserDataManager::SetHaptic(bool v) {
-    userData.Haptic = v;
-    Save();
+    SetAndSave(&UserData::Haptic, v);
 }
 void UserDataManager::SetTravel(bool v) {
-    userData.Travel = v;
-    Save();
+    SetAndSave(&UserData::Travel, v);
 }
 void UserDataManager::SetFirstBoost(bool v) {
-    userData.FirstBoost = v;
-    Save();
+    SetAndSave(&UserData::FirstBoost, v);
 }
 void UserDataManager::SetBoost(bool v) {
-    userData.Boost = v;
-    Save();
+    SetAndSave(&UserData::Boost, v);
 }
 void UserDataManager::SetBoostStartTime(const DateTimeData& v) {
-    userData.BoostStartTime = v;
-    Save();
+    SetAndSave(&UserData::BoostStartTime, v);
 }
 void UserDataManager::SetCurrentStageNo(int v) {
-    userData.CurrentStageNo = v;
-    Save();
+    SetAndSave(&UserData::CurrentStageNo, v);
 }
 
 bool UserDataManager::IsStageOpen(int no) const {
@@ -157,44 +179,38 @@ bool UserDataManager::InitLog() {
     return Stage().InitLog;
 }
 void UserDataManager::SetInitLog(bool v) {
-    Stage().InitLog = v;
-    SaveStage();
+    SetAndSave(&StageData::InitLog, v);
 }
 int UserDataManager::StageLv() {
     return Stage().StageLv;
 }
 void UserDataManager::SetStageLv(int v) {
-    Stage().StageLv = v;
-    SaveStage();
+    SetAndSave(&StageData::StageLv, v);
 }
 float UserDataManager::StepTime() {
     return Stage().StepTime;
 }
 void UserDataManager::SetStepTime(float v) {
-    Stage().StepTime = v;
-    SaveStage();
+    SetAndSave(&StageData::StepTime, v);
 }
 bool UserDataManager::Port() {
     return Stage().Port;
 }
 void UserDataManager::SetPort(bool v) {
-    Stage().Port = v;
-    SaveStage();
+    SetAndSave(&StageData::Port, v);
 }
 int UserDataManager::WaitCustomerCount() {
     return Stage().WaitCustomerCount;
 }
 void UserDataManager::SetWaitCustomerCount(int v) {
-    Stage().WaitCustomerCount = std::max(v, 0);
-    SaveStage();
+    SetAndSave(&StageData::WaitCustomerCount, std::max(v, 0));
 }
 int UserDataManager::BuffetCustomerCount() {
     auto* b = BuffetStage();
     return b ? b->BuffetCustomerCount : 0;
 }
 void UserDataManager::SetBuffetCustomerCount(int v) {
-    if (auto* b = BuffetStage()) b->BuffetCustomerCount = std::max(v, 0);
-    SaveStage();
+    SetAndSave(&StageBuffetData::BuffetCustomerCount, std::max(v, 0));
 }
 engine::LocalDateTime UserDataManager::LastConnectTime() {
     return Stage().LastConnectTime.GetDateTime(false);
@@ -247,49 +263,13 @@ void UserDataManager::RemoveMoneyToStack(int stack, int stackNo) {
 
 void UserDataManager::SetWorkerHireLv(CharacterType type, int lv) {
     StageData& s = Stage();
-    switch (type) {
-        case CharacterType::Fishing:
-            s.FishngHireLv = lv;
-            break;
-        case CharacterType::Cooking:
-            s.CookingHireLv = lv;
-            break;
-        case CharacterType::Counter:
-            s.CounterHireLv = lv;
-            break;
-        case CharacterType::Serving:
-            s.ServingHireLv = lv;
-            break;
-        default:
-            break;
-    }
+    if (int StageData::*field = HireLvField(type)) s.*field = lv;
     SaveStage();
 }
 
 void UserDataManager::SetWorkerUpgradeLv(WorkerUpgradeType type, int lv) {
     StageData& s = Stage();
-    switch (type) {
-        case WorkerUpgradeType::FishingSpeedUp:
-            s.FishngSpeedUpLv = lv;
-            break;
-        case WorkerUpgradeType::FishingStorageUp:
-            s.FishngStorageLv = lv;
-            break;
-        case WorkerUpgradeType::CookSpeedUp:
-            s.CookingSpeedUpLv = lv;
-            break;
-        case WorkerUpgradeType::CookStorageUp:
-            s.CookingStorageLv = lv;
-            break;
-        case WorkerUpgradeType::ServingSpeedUp:
-            s.ServingSpeedUpLv = lv;
-            break;
-        case WorkerUpgradeType::ServingCarryUp:
-            s.ServingCarryLv = lv;
-            break;
-        default:
-            break;
-    }
+    if (int StageData::*field = UpgradeLvField(type)) s.*field = lv;
     SaveStage();
 }
 
@@ -319,34 +299,17 @@ bool UserDataManager::IsOpenInteraction(int no) {
 void UserDataManager::SetOpenInteraction(int no) {
     StageData& s = Stage();
     s.OpenInteractionList.push_back(no);
-    int at = IndexOf(s.PayToOpenNoList, no);
-    if (at >= 0) {
-        s.PayToOpenNoList.erase(s.PayToOpenNoList.begin() + at);
-        if (at < static_cast<int>(s.PayToOpenRemainMoneyList.size()))
-            s.PayToOpenRemainMoneyList.erase(s.PayToOpenRemainMoneyList.begin() + at);
-    }
+    s.PayToOpen().Erase(no);
     SaveStage();
 }
 
 int UserDataManager::GetRemainMoney(int no) {
-    StageData& s = Stage();
-    int at = IndexOf(s.PayToOpenNoList, no);
-    if (at < 0 || at >= static_cast<int>(s.PayToOpenRemainMoneyList.size())) return -1;
-    return s.PayToOpenRemainMoneyList[static_cast<size_t>(at)];
+    return Stage().PayToOpen().Get(no, -1);
 }
 
 void UserDataManager::SetRemainMoney(int no, int remainMoney) {
-    StageData& s = Stage();
-    // A loaded record whose two lists differ in length is squared up first, so the pair of a
-    // spot always shares one position.
-    s.PayToOpenRemainMoneyList.resize(s.PayToOpenNoList.size(), -1);
-    int at = IndexOf(s.PayToOpenNoList, no);
-    if (at >= 0) {
-        s.PayToOpenRemainMoneyList[static_cast<size_t>(at)] = remainMoney;
-    } else {
-        s.PayToOpenNoList.push_back(no);
-        s.PayToOpenRemainMoneyList.push_back(remainMoney);
-    }
+    // Other spots of a damaged record left without an amount read -1, as before.
+    Stage().PayToOpen().Set(no, remainMoney, -1);
     SaveStage();
 }
 
@@ -364,29 +327,13 @@ int UserDataManager::GetDishCount(int no) {
 }
 
 void UserDataManager::AddCookIngredientsCount(int type) {
-    StageData& s = Stage();
-    s.CookIngredientsCountList.resize(s.CookIngredientsTypeList.size(), 0);
-    int at = IndexOf(s.CookIngredientsTypeList, type);
-    if (at < 0) {
-        s.CookIngredientsTypeList.push_back(type);
-        s.CookIngredientsCountList.push_back(0);
-        at = static_cast<int>(s.CookIngredientsTypeList.size()) - 1;
-    }
-    int& c = s.CookIngredientsCountList[static_cast<size_t>(at)];
+    int& c = Stage().CookIngredients().FindOrAdd(type, 0);
     c = SaturatingAdd(c, 1);
     SaveStage();
 }
 
 void UserDataManager::RemoveCookIngredientsCount(int type) {
-    StageData& s = Stage();
-    s.CookIngredientsCountList.resize(s.CookIngredientsTypeList.size(), 0);
-    int at = IndexOf(s.CookIngredientsTypeList, type);
-    if (at < 0) {
-        s.CookIngredientsTypeList.push_back(type);
-        s.CookIngredientsCountList.push_back(0);
-        at = static_cast<int>(s.CookIngredientsTypeList.size()) - 1;
-    }
-    int& c = s.CookIngredientsCountList[static_cast<size_t>(at)];
+    int& c = Stage().CookIngredients().FindOrAdd(type, 0);
     if (c <= 0) return;
     --c;
     SaveStage();
@@ -417,9 +364,13 @@ void UserDataManager::RemoveFishingObject(int no) {
 }
 
 int UserDataManager::GetFishingObjectCount(int no) {
-    StageData& s = Stage();
-    if (!Grow(s.FishingStackCountList, no, 0)) return 0;
-    return s.FishingStackCountList[static_cast<size_t>(no - 1)];
+    const auto& l = Stage().FishingStackCountList;
+    if (no < 1 || static_cast<int>(l.size()) < no) return 0;
+    return l[static_cast<size_t>(no - 1)];
+}
+
+void UserDataManager::EnsureFishingObjectEntry(int no) {
+    Grow(Stage().FishingStackCountList, no, 0);
 }
 
 void UserDataManager::AddFood(int foodNo) {

@@ -1,4 +1,5 @@
 #include "game/services/AnalyticsManager.h"
+#include "engine/time/FrameTime.h"
 
 #include "game/save/UserDataManager.h"
 
@@ -27,7 +28,7 @@ void AnalyticsManager::StepTimeSave() {
 }
 
 void AnalyticsManager::Update() {
-    if (m_start) m_stepTime += engine::Engine::Current()->time().unscaledDeltaTime;
+    if (m_start) m_stepTime += engine::FrameTime::UnscaledDelta();
 }
 
 }  // namespace sakanova

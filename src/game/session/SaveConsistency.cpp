@@ -99,9 +99,7 @@ void ComparePiles(const Stage& stage, const StageData& record, Differences& out)
     }
 
     std::map<int, int> savedIngredients, standingIngredients;
-    size_t pairs = std::min(record.CookIngredientsTypeList.size(), record.CookIngredientsCountList.size());
-    for (size_t i = 0; i < pairs; ++i)
-        savedIngredients[record.CookIngredientsTypeList[i]] += record.CookIngredientsCountList[i];
+    record.CookIngredients().ForEach([&](int type, int count) { savedIngredients[type] += count; });
     for (const auto* pile : stage.gameObject()->GetComponentsInChildren<CookObjectStack>())
         for (const PickupObject* item : pile->stackList)
             if (item) ++standingIngredients[static_cast<int>(item->PickupObjectType())];

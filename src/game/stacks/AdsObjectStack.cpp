@@ -37,15 +37,7 @@ void AdsObjectStack::AddStack(PickupObject* item, bool direct) {
     stackList.push_back(item);
     size_t n = stackList.size();
     while (transformList.size() < n) transformList.push_back(MakeScatteredSlot());
-    engine::Transform* slot = transformList[n - 1];
-    if (direct) {
-        engine::Transform* t = item->transform();
-        t->SetParent(slot, true);
-        t->SetLocalRotation(engine::Quat(1, 0, 0, 0));
-        t->SetLocalPosition(engine::Vec3(0));
-    } else {
-        item->SetTargetTransform(slot);
-    }
+    PutInSlot(item, transformList[n - 1], direct);
 }
 
 }  // namespace sakanova

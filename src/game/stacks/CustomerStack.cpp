@@ -43,10 +43,7 @@ void CustomerStack::AddStackFoodObject(Sushibar_FoodObject* food) {
     m_foodTypeList.push_back(static_cast<int>(food->SushiType));
     int n = StackCount();
     EnsureTrayPoints(n);
-    engine::Transform* t = food->transform();
-    t->SetParent(transformList[n - 1], true);
-    t->SetLocalPosition(engine::Vec3(0));
-    t->SetLocalRotation(engine::Quat(1, 0, 0, 0));
+    SnapToSlot(food->transform(), transformList[n - 1]);
 }
 
 Sushibar_FoodObject* CustomerStack::PickupFood() {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/FrameTime.h"
 #include "game/characters/WorkerController.h"
 #include "game/core/BuffManager.h"
 #include "game/core/VariableManager.h"
@@ -106,14 +106,7 @@ void DishObjectStack::AddStack(PickupObject* item, bool direct) {
         t->SetPosition(base->position() + engine::kUp * (m_height * static_cast<float>(height)));
         transformList.push_back(t);
     }
-    engine::Transform* slot = transformList[static_cast<size_t>(n - 1)];
-    if (direct) {
-        item->transform()->SetParent(slot, true);
-        item->transform()->SetLocalRotation(engine::Quat(1, 0, 0, 0));
-        item->transform()->SetLocalPosition(engine::Vec3(0));
-    } else {
-        item->SetTargetTransform(slot);
-    }
+    PutInSlot(item, transformList[static_cast<size_t>(n - 1)], direct);
 }
 
 void DishObjectStack::Play(const char* clip) {
@@ -136,7 +129,7 @@ void DishObjectStack::StartWashing() {
 }
 
 void DishObjectStack::Update() {
-    float dt = engine::Engine::Current() ? engine::Engine::Current()->time().deltaTime : 0.0f;
+    float dt = engine::FrameTime::Delta();
     switch (m_dishWasherState) {
         case DishWasherState::Washing: {
             m_time += dt * m_speed;

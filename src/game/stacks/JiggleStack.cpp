@@ -41,15 +41,7 @@ void JiggleStack::AddToChain(PickupObject* item, bool direct) {
         ht->SetLocalScale(engine::Vec3(1));
         transformList.push_back(ht);
     }
-    engine::Transform* slot = transformList[n - 1];
-    if (direct) {
-        engine::Transform* t = item->transform();
-        t->SetParent(slot, true);
-        t->SetLocalRotation(engine::Quat(1, 0, 0, 0));
-        t->SetLocalPosition(engine::Vec3(0));
-    } else {
-        item->SetTargetTransform(slot);
-    }
+    PutInSlot(item, transformList[n - 1], direct);
 }
 
 void JiggleStack::FixedUpdate() {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Engine.h"
 #include "engine/physics/TriggerBody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/FrameTime.h"
 #include "game/characters/BodyPartController.h"
 #include "game/characters/PlayerController.h"
 #include "game/core/VariableManager.h"
@@ -22,10 +22,6 @@ namespace sakanova {
 SAKANOVA_REGISTER_COMPONENT(MoneyObjectStack)
 
 namespace {
-float DeltaTime() {
-    engine::Engine* e = engine::Engine::Current();
-    return e ? e->time().deltaTime : 0.0f;
-}
 const engine::Quat kIdentity(1, 0, 0, 0);
 }  // namespace
 
@@ -82,16 +78,8 @@ void MoneyObjectStack::AddStack(PickupObject* item, bool direct) {
     }
     stackList.push_back(item);
     int count = before + 1;
-    engine::Transform* slot = transformList[static_cast<size_t>((count - 1) % m_stackCount)];
-    if (direct) {
-        engine::Transform* t = item->transform();
-        t->SetParent(slot, true);
-        t->SetLocalRotation(kIdentity);
-        t->SetLocalPosition(engine::Vec3(0));
-        item->gameObject()->SetActive(true);
-    } else {
-        item->SetTargetTransform(slot);
-    }
+    PutInSlot(item, transformList[static_cast<size_t>((count - 1) % m_stackCount)], direct);
+    if (direct) item->gameObject()->SetActive(true);
 }
 
 void MoneyObjectStack::SetTargetObject(PickupObject* item, int i) {
@@ -244,7 +232,7 @@ void MoneyObjectStack::Update() {
     std::erase_if(enterHumanDictionary, [](const Entry& e) { return !e.worker.Get(); });
     if (enterHumanDictionary.empty()) return;
     if (StackCount() == 0 && overStackList.empty() && SavedCount() <= 0) return;
-    float dt = DeltaTime();
+    float dt = engine::FrameTime::Delta();
     Entry& e = enterHumanDictionary.front();
     auto* player = dynamic_cast<PlayerController*>(e.worker.Get());
     if (!player) return;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/Engine.h"
 #include "engine/physics/TriggerBody.h"
 #include "engine/scene/GameObject.h"
+#include "engine/time/FrameTime.h"
 #include "game/characters/PlayerController.h"
 #include "game/characters/ServingWorkerController.h"
 #include "game/characters/WorkerController.h"
@@ -15,13 +15,6 @@
 namespace sakanova {
 
 SAKANOVA_REGISTER_COMPONENT(ObjectStack)
-
-namespace {
-float DeltaTime() {
-    engine::Engine* e = engine::Engine::Current();
-    return e ? e->time().deltaTime : 0.0f;
-}
-}  // namespace
 
 WorkerController* ObjectStack::WorkerOf(engine::TriggerBody* body) {
     return body ? body->gameObject()->GetComponentInParent<WorkerController>() : nullptr;
@@ -74,7 +67,7 @@ void ObjectStack::Pickup(PickupObject* item, WorkerController* worker) {
 void ObjectStack::Update() {
     Prune();
     if (StackCount() == 0 || enterHumanDictionary.empty()) return;
-    float dt = DeltaTime();
+    float dt = engine::FrameTime::Delta();
     for (Entry& e : enterHumanDictionary) e.timer -= dt;
 
     // By index and against a copy of the order: a hand-over may change the zone's list.
@@ -104,7 +97,7 @@ void ObjectStack::Update() {
 void ObjectStack::TakeFromCarriers() {
     Prune();
     if (enterHumanDictionary.empty()) return;
-    float dt = DeltaTime();
+    float dt = engine::FrameTime::Delta();
     for (Entry& e : enterHumanDictionary) e.timer += dt;
     if (Max()) return;  // timers keep growing while the station is full
 

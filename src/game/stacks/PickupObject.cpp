@@ -1,7 +1,7 @@
 #include "game/stacks/PickupObject.h"
 
-#include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/time/FrameTime.h"
 #include "game/core/GameManager.h"
 #include "game/core/VariableManager.h"
 #include "game/stacks/PickupObjectManager.h"
@@ -14,11 +14,6 @@ SAKANOVA_REGISTER_COMPONENT(PickupObject)
 namespace {
 constexpr float kArrive = 0.1f;
 const engine::Quat kIdentity(1, 0, 0, 0);
-
-float DeltaTime() {
-    engine::Engine* e = engine::Engine::Current();
-    return e ? e->time().deltaTime : 0.0f;
-}
 
 // Flights between piles happen in the stage's space, so a pile that moves (a walking
 // carrier) does not drag items that are still in the air.
@@ -69,7 +64,7 @@ void PickupObject::GetMoney() {
 }
 
 void PickupObject::Update() {
-    float dt = DeltaTime();
+    float dt = engine::FrameTime::Delta();
     switch (m_pickupObjectState) {
         case sakanova::PickupObjectState::Fly:
             UpdateFly(dt);

@@ -59,15 +59,20 @@ void Stack::AddStack(PickupObject* item, bool direct) {
     stackList.push_back(item);
     int n = static_cast<int>(stackList.size());
     EnsureSlots(n);
-    engine::Transform* slot = transformList[n - 1];
-    if (direct) {
-        engine::Transform* t = item->transform();
-        t->SetParent(slot, true);
-        t->SetLocalRotation(engine::Quat(1, 0, 0, 0));
-        t->SetLocalPosition(engine::Vec3(0));
-    } else {
+    PutInSlot(item, transformList[n - 1], direct);
+}
+
+void Stack::PutInSlot(PickupObject* item, engine::Transform* slot, bool direct) {
+    if (direct)
+        SnapToSlot(item->transform(), slot);
+    else
         item->SetTargetTransform(slot);
-    }
+}
+
+void Stack::SnapToSlot(engine::Transform* t, engine::Transform* slot) {
+    t->SetParent(slot, true);
+    t->SetLocalRotation(engine::Quat(1, 0, 0, 0));
+    t->SetLocalPosition(engine::Vec3(0));
 }
 
 PickupObject* Stack::TakeTopmost(const std::function<bool(PickupObjectType)>& match) {

@@ -58,6 +58,11 @@ class Stack : public engine::Component {
     engine::Transform* StackBase() const;
     // Makes slots until there are `count`; each rises straight up in world space.
     void EnsureSlots(int count);
+    // Puts an item into its slot: `direct` snaps it there at once; otherwise the slot only
+    // becomes its target and the caller starts the motion.
+    static void PutInSlot(PickupObject* item, engine::Transform* slot, bool direct);
+    // Hangs `t` on `slot`, upright and on the slot's point.
+    static void SnapToSlot(engine::Transform* t, engine::Transform* slot);
     PickupObject* TakeTopmost(const std::function<bool(PickupObjectType)>& match);
     bool AnyItem(const std::function<bool(PickupObjectType)>& match) const;
     // Items counted by StackCount that are really in stackList (piles of food slots count

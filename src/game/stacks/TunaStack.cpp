@@ -25,14 +25,7 @@ void TunaStack::AddStack(PickupObject* item, bool direct) {
         PickupObjectManager::instance()->ReturnPickupObject(remains, true);
     m_remainsTuna = nullptr;
     stackList.push_back(item);
-    engine::Transform* base = StackBase();
-    if (direct) {
-        item->transform()->SetParent(base, true);
-        item->transform()->SetLocalRotation(engine::Quat(1, 0, 0, 0));
-        item->transform()->SetLocalPosition(engine::Vec3(0));
-    } else {
-        item->SetTargetTransform(base);
-    }
+    PutInSlot(item, StackBase(), direct);  // one tuna at a time, on the base point
     SetTunaCount(VariableManager::instance()->TunaPieceCount);
 }
 

@@ -1,4 +1,5 @@
 #include "game/stations/ChefSeat.h"
+#include "engine/time/FrameTime.h"
 
 #include <algorithm>
 
@@ -194,7 +195,7 @@ void ChefSeat::Update() {
         DataManager* data = DataManager::TryInstance();
         float ability = data ? data->GetWorkerAbility(WorkerUpgradeType::CookSpeedUp, CookSpeedLv) : 1.0f;
         float hand = IsPlayerWorker() ? 2.0f : 1.0f;
-        m_cookTime -= DeltaTime() * ability * hand * m_speed;
+        m_cookTime -= engine::FrameTime::Delta() * ability * hand * m_speed;
         if (IsPlayerWorker()) ShowGauge((m_cookMaxTime - m_cookTime) / m_cookMaxTime);
         if (m_cookTime <= 0) {
             cookingComplete = true;

@@ -1,4 +1,5 @@
 #include "game/stations/CounterSeat.h"
+#include "engine/time/FrameTime.h"
 
 #include "game/characters/CustomerContoller.h"
 #include "game/characters/HumanController.h"
@@ -68,7 +69,7 @@ void CounterSeat::Update() {
     if (state != ObjectInteractionStayState::Stay || !Worker.Get()) return;
     if (m_counterTime > 0) {
         float hand = IsPlayerWorker() ? 2.0f : 1.0f;
-        m_counterTime -= DeltaTime() * hand * m_speed;
+        m_counterTime -= engine::FrameTime::Delta() * hand * m_speed;
         if (m_counterTime > 0) {
             if (IsPlayerWorker()) ShowGauge((m_counterMaxTime - m_counterTime) / m_counterMaxTime);
         } else {

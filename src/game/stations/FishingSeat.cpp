@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/time/FrameTime.h"
 #include "game/characters/BodyPartController.h"
 #include "game/characters/HumanController.h"
 #include "game/characters/PlayerController.h"
@@ -66,6 +67,7 @@ void FishingSeat::Initialize() {
     UserDataManager* user = UserDataManager::TryInstance();
     sakanova::ObjectStack* stack = ObjectStack();
     if (!user || !stack) return;
+    user->EnsureFishingObjectEntry(m_no);
     int saved = user->GetFishingObjectCount(m_no);
     PickupObjectManager* pool = PickupObjectManager::instance();
     for (int i = 0; i < saved; ++i)
@@ -168,7 +170,7 @@ void FishingSeat::Update() {
         float ability =
             data ? data->GetWorkerAbility(WorkerUpgradeType::FishingSpeedUp, FishingSpeedLv) : 1.0f;
         float hand = IsPlayerWorker() ? 2.0f : 1.0f;
-        m_fishGetWait -= DeltaTime() * ability * hand * m_speed;
+        m_fishGetWait -= engine::FrameTime::Delta() * ability * hand * m_speed;
         if (IsPlayerWorker()) ShowGauge((m_fishGetMax - m_fishGetWait) / m_fishGetMax);
         if (m_fishGetWait <= 0) {
             w->SetAnimatorTrigger("FishGet");

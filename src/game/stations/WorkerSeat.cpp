@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/Engine.h"
 #include "engine/physics/TriggerBody.h"
 #include "engine/scene/GameObject.h"
+#include "engine/time/FrameTime.h"
 #include "game/characters/BodyPartController.h"
 #include "game/characters/HumanController.h"
 #include "game/characters/PlayerController.h"
@@ -36,11 +36,6 @@ sakanova::ObjectStack* WorkerSeat::ObjectStack() const {
 int WorkerSeat::StackCount() const {
     const sakanova::ObjectStack* s = m_objectStack.Get();
     return s ? s->StackCount() : 0;
-}
-
-float WorkerSeat::DeltaTime() {
-    engine::Engine* e = engine::Engine::Current();
-    return e ? e->time().deltaTime : 0.0f;
 }
 
 bool WorkerSeat::IsPlayerWorker() const {
@@ -209,7 +204,7 @@ void WorkerSeat::Update() {
         CharacterState s = worker->CharacterState();
         if (s == CharacterState::Move) return;
         if (s == CharacterState::Idle) {
-            m_time += DeltaTime() * m_speed;
+            m_time += engine::FrameTime::Delta() * m_speed;
             if (m_time <= vars->InteractionTime) {
                 if (player) ShowGauge(m_time / vars->InteractionTime);
                 return;
@@ -237,7 +232,7 @@ void WorkerSeat::Update() {
     for (const auto& r : enterHumanList)
         if (auto* p = dynamic_cast<PlayerController*>(r.Get())) boss = p;
     if (enterHumanList.size() < 2 || !boss || boss->CharacterState() != CharacterState::Idle) return;
-    m_time += DeltaTime();
+    m_time += engine::FrameTime::Delta();
     ShowGauge(m_time / vars->StealWorkerSeatTime);
     if (m_time <= vars->StealWorkerSeatTime) return;
     engine::Transform* t = worker->transform();

@@ -97,7 +97,6 @@ class WorkerSeat : public engine::Component {
     void Refresh();
     void ShowGauge(float fill);
     void HideGauge();
-    static float DeltaTime();
 
   private:
     bool Accepts(HumanController* human) const;

@@ -22,17 +22,4 @@ void Tutorial::GiveCameraBackToPlayer() const {
     if (UIManager* ui = UIManager::TryInstance()) ui->joystick()->SetEnabled(true);
 }
 
-void Tutorial::FollowThenSucceed(engine::Transform* target) {
-    if (UIManager* ui = UIManager::TryInstance()) ui->joystick()->SetEnabled(false);
-    CameraFollow* camera = CameraFollow::TryInstance();
-    if (!camera) return;
-    engine::ObjectRef<Tutorial> self(this);
-    camera->FollowStart(target, true, false, [self] {
-        Tutorial* entry = self.Get();
-        if (!entry || !entry->enabled()) return;
-        entry->SetEnabled(false);
-        entry->Success();
-    });
-}
-
 }  // namespace sakanova

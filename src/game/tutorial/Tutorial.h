@@ -36,9 +36,6 @@ class Tutorial : public engine::Component {
     // The camera follows the boss again at once and his stick works again: for an entry that
     // took both and whose step will not give them back.
     void GiveCameraBackToPlayer() const;
-    // The camera glides to `target` while the boss's stick is held; when it is there the entry,
-    // if it still waits, stops and succeeds.
-    void FollowThenSucceed(engine::Transform* target);
 };
 
 }  // namespace sakanova

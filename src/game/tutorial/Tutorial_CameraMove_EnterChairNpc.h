@@ -1,28 +1,16 @@
 #pragma once
 // The camera glides to the first customer who sits down at a bar.
-#include <vector>
-
-#include "engine/scene/ObjectRef.h"
-#include "engine/scene/Transform.h"
-#include "game/tutorial/Tutorial.h"
+#include "game/tutorial/Tutorial_CameraMove_ChairNpc.h"
 
 namespace sakanova {
 
-class ChairSeat;
-class Sushibar;
-
-class Tutorial_CameraMove_EnterChairNpc : public Tutorial {
+class Tutorial_CameraMove_EnterChairNpc : public Tutorial_CameraMove_ChairNpc {
     SAKANOVA_COMPONENT(Tutorial_CameraMove_EnterChairNpc)
   public:
-    engine::ObjectRef<Sushibar> m_sushibar;
-    std::vector<ChairSeat*> m_chairSeatList;
-    engine::ObjectRef<engine::Transform> m_target;
-
-    void Execute() override;
-    void Update() override;
-    void StepEnded() override;
-
     static void Reflect(engine::FieldTable<Tutorial_CameraMove_EnterChairNpc>& t);
+
+  protected:
+    CustomerContoller* FindCustomer() override;
 };
 
 }  // namespace sakanova

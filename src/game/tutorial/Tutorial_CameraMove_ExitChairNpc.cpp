@@ -1,8 +1,6 @@
 #include "game/tutorial/Tutorial_CameraMove_ExitChairNpc.h"
 
-#include "game/characters/CameraFollow.h"
 #include "game/characters/CustomerContoller.h"
-#include "game/characters/PlayerController.h"
 #include "game/seating/ChairSeat.h"
 #include "game/stage/Stage.h"
 #include "game/stations/Sushibar.h"
@@ -19,30 +17,18 @@ SAKANOVA_REGISTER_GUIDE(GuideType::T_CameraMoveExitNpc, [](const GuideContext& g
 })
 
 void Tutorial_CameraMove_ExitChairNpc::Reflect(engine::FieldTable<Tutorial_CameraMove_ExitChairNpc>& t) {
-    t.Inherit<Tutorial>();
-    t.Field("m_sushibar", &Tutorial_CameraMove_ExitChairNpc::m_sushibar);
+    t.Inherit<Tutorial_CameraMove_ChairNpc>();
 }
 
-void Tutorial_CameraMove_ExitChairNpc::Execute() {
-    const Sushibar* bar = m_sushibar.Get();
-    m_chairSeatList = bar ? bar->ChairList : std::vector<ChairSeat*>{};
+void Tutorial_CameraMove_ExitChairNpc::Begin() {
     m_enterCustomerList.clear();
     for (ChairSeat* chair : m_chairSeatList)
         m_enterCustomerList.emplace_back(chair ? chair->Customer.Get() : nullptr);
-    m_target = nullptr;
-    SetEnabled(true);
 }
 
-// Shows the first customer seen sitting who gets up; the stick stays held for the moves that
-// follow.
-void Tutorial_CameraMove_ExitChairNpc::Update() {
-    CameraFollow* camera = CameraFollow::TryInstance();
-    if (m_target.Get()) {
-        if (camera && camera->Target() == m_target.Get()) return;
-        SetEnabled(false);
-        Success();
-        return;
-    }
+// The first customer seen sitting who has left the chair; a chair empty at the start remembers
+// the first customer who sits on it.
+CustomerContoller* Tutorial_CameraMove_ExitChairNpc::FindCustomer() {
     for (size_t i = 0; i < m_chairSeatList.size(); ++i) {
         ChairSeat* chair = m_chairSeatList[i];
         CustomerContoller* now = chair ? chair->Customer.Get() : nullptr;
@@ -51,19 +37,9 @@ void Tutorial_CameraMove_ExitChairNpc::Update() {
             if (now) m_enterCustomerList[i] = now;
             continue;
         }
-        if (now == seen) continue;
-        m_target = seen->transform();
-        FollowThenSucceed(seen->transform());
-        return;
+        if (now != seen) return seen;
     }
-}
-
-void Tutorial_CameraMove_ExitChairNpc::StepEnded() {
-    if (!enabled()) return;
-    SetEnabled(false);
-    if (!m_target.Get()) return;
-    // Nothing of this step will bring the camera back: the boss gets it and his stick again.
-    GiveCameraBackToPlayer();
+    return nullptr;
 }
 
 }  // namespace sakanova

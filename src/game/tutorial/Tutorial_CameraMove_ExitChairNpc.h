@@ -3,28 +3,20 @@
 #include <vector>
 
 #include "engine/scene/ObjectRef.h"
-#include "engine/scene/Transform.h"
-#include "game/tutorial/Tutorial.h"
+#include "game/tutorial/Tutorial_CameraMove_ChairNpc.h"
 
 namespace sakanova {
 
-class ChairSeat;
-class CustomerContoller;
-class Sushibar;
-
-class Tutorial_CameraMove_ExitChairNpc : public Tutorial {
+class Tutorial_CameraMove_ExitChairNpc : public Tutorial_CameraMove_ChairNpc {
     SAKANOVA_COMPONENT(Tutorial_CameraMove_ExitChairNpc)
   public:
-    engine::ObjectRef<Sushibar> m_sushibar;
-    std::vector<ChairSeat*> m_chairSeatList;
-    engine::ObjectRef<engine::Transform> m_target;
     std::vector<engine::ObjectRef<CustomerContoller>> m_enterCustomerList;  // same order as the chairs
 
-    void Execute() override;
-    void Update() override;
-    void StepEnded() override;
-
     static void Reflect(engine::FieldTable<Tutorial_CameraMove_ExitChairNpc>& t);
+
+  protected:
+    void Begin() override;
+    CustomerContoller* FindCustomer() override;
 };
 
 }  // namespace sakanova

@@ -106,6 +106,30 @@ TEST_F(SaveAccessors, CountersStopAtZeroAndAFruitlessRemoveWritesNothing) {
     EXPECT_EQ(f.prefs().writes(), writes);
 }
 
+// A read of an entry the record does not hold answers the default and leaves the record as
+// it was, so the next write stores nothing the game never set.
+TEST_F(SaveAccessors, ReadingAMissingEntryLeavesTheRecordAlone) {
+    struct Case {
+        const char* name;
+        std::function<int(UserDataManager&)> read;
+        int expected;
+    };
+    const Case cases[] = {
+        {"GetFishingObjectCount(4)", [](auto& u) { return u.GetFishingObjectCount(4); }, 0},
+        {"GetFishingObjectCount(0)", [](auto& u) { return u.GetFishingObjectCount(0); }, 0},
+        {"GetDishCount(4)", [](auto& u) { return u.GetDishCount(4); }, 0},
+        {"GetMoneyStack(3)", [](auto& u) { return u.GetMoneyStack(3); }, 0},
+        {"GetRemainMoney(7)", [](auto& u) { return u.GetRemainMoney(7); }, -1},
+    };
+    for (const auto& c : cases) {
+        Json before = s().GetStageData(0)->ToJson();
+        EXPECT_EQ(c.read(s()), c.expected) << c.name;
+        EXPECT_EQ(s().GetStageData(0)->ToJson(), before) << c.name << " changed the record";
+    }
+    s().SetStageLv(2);
+    EXPECT_EQ(StoredStage()["FishingStackCountList"], Json::array()) << "the next write stores no read";
+}
+
 TEST_F(SaveAccessors, TakingMoneyFromAPilePaysThePlayerAndEmptiesThePile) {
     VariableManager::instance()->MoneyPerBundle = 10;
     s().AddMoneyToStack(3, -1);
