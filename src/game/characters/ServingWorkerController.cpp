@@ -186,6 +186,15 @@ void ServingWorkerController::ToIdle() {
     ServingType = PickupObjectType::None;
 }
 
+void ServingWorkerController::Unload() {
+    if (sakanova::ServingController* c = Controller()) c->Forget(this);
+    m_targetStack = nullptr;
+    ToIdle();
+    const engine::IntRange& need = VariableManager::instance()->EnableServingStackCount;
+    engine::Random* rng = Rng();
+    m_enableMoveServingNeedCount = rng ? rng->Range(need.x, need.y) : need.x;
+}
+
 void ServingWorkerController::WalkHome() {
     SetMove(m_originPosition);
 }
@@ -274,12 +283,7 @@ void ServingWorkerController::UpdateIdle() {
     switch (m_serverState) {
         case ServerState::Push: {
             if (carried == 0) {
-                if (c) c->Forget(this);
-                m_targetStack = nullptr;
-                ToIdle();
-                const engine::IntRange& need = VariableManager::instance()->EnableServingStackCount;
-                engine::Random* rng = Rng();
-                m_enableMoveServingNeedCount = rng ? rng->Range(need.x, need.y) : need.x;
+                Unload();
                 WalkHome();
                 return;
             }
@@ -397,7 +401,12 @@ void ServingWorkerController::UpdateMove() {
             }
         }
     } else if (EmployState == sakanova::EmployState::Hire || CarriedCount() > 0) {
-        if (m_serverState == ServerState::Push && !Carries(ServingType)) m_serverState = ServerState::Idle;
+        if (m_serverState == ServerState::Push && !Carries(ServingType)) {
+            m_serverState = ServerState::Idle;
+            // The pile took the whole load on the way in: the next search is open to every
+            // kind again, or a fish carrier would never clear a full plate pile.
+            if (CarriedCount() == 0) Unload();
+        }
         if (m_serverState == ServerState::Idle) {
             m_researchTime = 0;
             engine::Random* rng = Rng();

@@ -82,6 +82,8 @@ class ServingWorkerController : public WorkerController {
     void UpdateIdle();
     void UpdateMove();
     void ToIdle();
+    // Delivered everything: heads nowhere, kind undecided, a new fish threshold drawn.
+    void Unload();
     void WalkHome();
     void WalkOut();
     void SetPushMove(sakanova::Stack* stack);
