@@ -19,6 +19,7 @@
 #include "app/cli/CliArgs.h"
 #include "app/cli/FrameTimes.h"
 #include "app/cli/FullRestaurantSave.h"
+#include "app/cli/ScratchDir.h"
 #include "engine/log/Log.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavMesh.h"
@@ -51,28 +52,6 @@ using WallTime = std::chrono::steady_clock;
 double UsSince(WallTime::time_point t) {
     return std::chrono::duration<double, std::micro>(WallTime::now() - t).count();
 }
-
-// A data folder of its own, so the benchmark never touches the player's save.
-class ScratchDir {
-  public:
-    bool Make(std::string* error) {
-        const char* base = std::getenv("TMPDIR");
-        std::string pattern = std::string(base && *base ? base : "/tmp") + "/sakanova-bench-XXXXXX";
-        std::vector<char> buf(pattern.begin(), pattern.end());
-        buf.push_back('\0');
-        if (!mkdtemp(buf.data())) {
-            *error = "cannot make a scratch data folder under " + pattern;
-            return false;
-        }
-        path = buf.data();
-        return true;
-    }
-    ~ScratchDir() {
-        std::error_code ec;
-        if (!path.empty()) std::filesystem::remove_all(path, ec);
-    }
-    std::string path;
-};
 
 // A session on `dir` with a clock that moves with the frames, as in the headless game.
 struct BenchSession {
@@ -230,7 +209,7 @@ int RunBench(int argc, char** argv) {
     engine::Log::SetEchoToStderr(false);
     engine::Log::SetEchoToStdout(false);
     ScratchDir dir;
-    if (!dir.Make(&error)) return Fail(error);
+    if (!dir.Make("sakanova-bench", &error)) return Fail(error);
 
     // 1. A fresh game, opened up to a fully built restaurant through its save.
     {

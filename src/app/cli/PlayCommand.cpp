@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -9,6 +10,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/cli/CliArgs.h"
+#include "app/cli/FullRestaurantSave.h"
+#include "app/cli/RestaurantWatch.h"
+#include "app/cli/ScratchDir.h"
 #include "engine/log/Log.h"
 #include "engine/time/WallClock.h"
 #include "game/autoplay/AutoplayRun.h"
@@ -16,6 +20,7 @@
 #include "game/core/GameManager.h"
 #include "game/data/DataManager.h"
 #include "game/session/GameSession.h"
+#include "game/stage/Stage.h"
 
 namespace sakanova::cli {
 
@@ -33,6 +38,31 @@ double PeakRssMb() {
         if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
     return -1;
 }
+// Builds the fully built first restaurant (the one `bench` times) into the save of `dir`: a
+// first session opens the game there and writes the records; the play then starts from them.
+bool WriteFullRestaurant(const std::string& exe, const std::string& dir, std::string* error) {
+    SessionOptions o;
+    o.exePath = exe;
+    o.dataDir = dir;
+    auto fixed = std::make_unique<engine::FixedClock>();
+    engine::FixedClock* clock = fixed.get();
+    o.clock = std::move(fixed);
+    auto session = GameSession::Open(std::move(o), error);
+    if (!session || !session->Start(error)) return false;
+    for (int n = 0; n < 60 * 120 && !session->InGame(); ++n) {
+        session->Frame(kFrameTime);
+        clock->AdvanceSeconds(kFrameTime);
+        if (session->StartFailed(error)) return false;
+    }
+    GameManager* gm = GameManager::TryInstance();
+    Stage* stage = gm ? gm->CurrentStage : nullptr;
+    if (!session->InGame() || !stage) {
+        *error = "the game never came into play";
+        return false;
+    }
+    return FullRestaurantSave::Write(*stage, error);
+}
+
 }  // namespace
 
 int RunPlay(int argc, char** argv) {
@@ -40,7 +70,7 @@ int RunPlay(int argc, char** argv) {
     CliArgs args;
     std::string error;
     if (!args.Parse(argc, argv, 2, {"--frames", "--seconds", "--minutes", "--data-dir", "--seed", "--report"},
-                    {"--autoplay"}, &error)) {
+                    {"--autoplay", "--full-restaurant", "--without-servers"}, &error)) {
         std::fprintf(stderr, "sakanova-cli play: %s\n", error.c_str());
         return 2;
     }
@@ -82,16 +112,49 @@ int RunPlay(int argc, char** argv) {
         return 2;
     }
 
+    bool full = args.Has("--full-restaurant");
+    if (full && autoplay) {
+        std::fprintf(stderr,
+                     "sakanova-cli play: --full-restaurant is for watching the restaurant run by itself; "
+                     "it does not go with --autoplay\n");
+        return 2;
+    }
+    std::string dataDir = args.Get("--data-dir");
+    ScratchDir scratch;
+    if (full) {
+        // A save of the player's is never replaced by the built one.
+        std::error_code ec;
+        if (!dataDir.empty() &&
+            std::filesystem::exists(std::filesystem::path(dataDir) / "prefs.sqlite3", ec)) {
+            std::fprintf(stderr,
+                         "sakanova-cli play: --full-restaurant writes a new save, and %s already holds one\n",
+                         dataDir.c_str());
+            return 2;
+        }
+        if (dataDir.empty()) {
+            if (!scratch.Make("sakanova-full", &error)) {
+                std::fprintf(stderr, "sakanova-cli play: %s\n", error.c_str());
+                return 1;
+            }
+            dataDir = scratch.path;
+        }
+    }
+
     engine::Log::SetEchoToStderr(false);
+    engine::Log::SetEchoToStdout(!full);
+    if (full && !WriteFullRestaurant(argv[0], dataDir, &error)) {
+        std::fprintf(stderr, "sakanova-cli play: cannot build the full restaurant: %s\n", error.c_str());
+        return 1;
+    }
     engine::Log::SetEchoToStdout(true);
     SessionOptions options;
     options.exePath = argv[0];
-    options.dataDir = args.Get("--data-dir");
+    options.dataDir = dataDir;
     options.seed = static_cast<uint64_t>(seed);
     // The boss's run is replayed exactly from its seed: the wall clock (offline earnings) moves
     // with the game instead of the machine's time.
     engine::FixedClock* clock = nullptr;
-    if (autoplay) {
+    if (autoplay || full) {
         auto fixed = std::make_unique<engine::FixedClock>();
         clock = fixed.get();
         options.clock = std::move(fixed);
@@ -108,6 +171,8 @@ int RunPlay(int argc, char** argv) {
     double startupWorkMs = -1;
     std::unique_ptr<AutoplayRun> run;
     if (autoplay) run = std::make_unique<AutoplayRun>(*session, clock, static_cast<uint64_t>(seed));
+    RestaurantWatch watch;
+    bool withoutServers = args.Has("--without-servers");
     double frameUsSum = 0, frameUsMax = 0;
     auto loopStart = WallTime::now();
     long long ran = 0;
@@ -117,10 +182,16 @@ int RunPlay(int argc, char** argv) {
             run->Frame();
         else
             session->Frame(kFrameTime);
+        // Watching the built restaurant, the wall clock moves with the game as in the boss's run.
+        if (!run && clock) clock->AdvanceSeconds(kFrameTime);
         double us = MsSince(frameStart) * 1000.0;
         frameUsSum += us;
         if (us > frameUsMax) frameUsMax = us;
-        if (startupWorkMs < 0 && session->InGame()) startupWorkMs = MsSince(started);
+        if (startupWorkMs < 0 && session->InGame()) {
+            startupWorkMs = MsSince(started);
+            if (withoutServers) RestaurantWatch::DismissServers();
+        }
+        if (session->InGame()) watch.Frame(session->engine().time().time);
         // A broken balance table stops the start for good: say where it is and fail.
         if (auto* data = DataManager::TryInstance(); data && data->HasLoadError()) {
             std::fprintf(stderr, "sakanova-cli play: the tables cannot be used: %s\n",
@@ -156,7 +227,10 @@ int RunPlay(int argc, char** argv) {
             {"meanFrameUs", ran > 0 ? frameUsSum / static_cast<double>(ran) : 0.0},
             {"peakRssMb", PeakRssMb()},
         };
-        if (run) report.update(run->Counters());
+        if (run)
+            report.update(run->Counters());
+        else
+            report.update(watch.Report());
         std::ofstream out(args.Get("--report"));
         out << report.dump(2) << "\n";
         if (!out) {

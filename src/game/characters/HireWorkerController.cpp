@@ -146,9 +146,10 @@ void HireWorkerController::Fire() {
     EmployState = sakanova::EmployState::Fire;
     WorkerSeat* seat = m_targetWorkerSeat.Get();
     sakanova::CharacterState s = CharacterState();
+    // A cashier is released too, or the counter would stay bound to someone who left.
     if (seat && seat->Worker.Get() == this &&
         (s == sakanova::CharacterState::Fishing || s == sakanova::CharacterState::Cook ||
-         s == sakanova::CharacterState::Daze))
+         s == sakanova::CharacterState::Daze || s == sakanova::CharacterState::Counter))
         seat->LeaveWorkerSeat();
     m_targetWorkerSeat = nullptr;
     Stage* stage = Stage::Of(this);

@@ -7,14 +7,20 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/FrameTime.h"
 #include "game/characters/CustomerContoller.h"
+#include "game/characters/HireWorkerController.h"
 #include "game/characters/PathController.h"
+#include "game/characters/ServingController.h"
+#include "game/characters/ServingWorkerController.h"
 #include "game/core/BuffManager.h"
 #include "game/core/TemplateSpawner.h"
 #include "game/data/DataManager.h"
 #include "game/effects/Effect.h"
 #include "game/effects/EffectManager.h"
+#include "game/progress/Interaction.h"
+#include "game/progress/PayToOpen.h"
 #include "game/seating/VisitLine.h"
 #include "game/stage/Stage.h"
+#include "game/stations/WorkerSeat.h"
 
 namespace sakanova {
 
@@ -244,6 +250,9 @@ HumanController* NPCGenerateManager::HireNPC(CharacterType npcType, bool partTim
 
 void NPCGenerateManager::ReturnHireNPC(HumanController* worker) {
     if (!worker) return;
+    // A pooled server heads nowhere: nobody may count on its take.
+    if (auto* server = dynamic_cast<ServingWorkerController*>(worker))
+        if (ServingController* serving = server->Controller()) serving->Forget(server);
     auto it = m_npcType.find(worker->gameObject()->id());
     CharacterType type = it != m_npcType.end() ? it->second : CharacterType::Normal;
     auto& pool = m_cacheWorkerDictionary[type];
@@ -257,15 +266,40 @@ HumanController* NPCGenerateManager::HirePartTimeNpc(CharacterType characterType
     HumanController* figure = HireNPC(characterType, true);
     if (!figure) return nullptr;
     m_parttimeWorkerDictionary[characterType].Reset(figure);
-    // Extra staff start at a staff entrance, a little apart from each other; their work
-    // places join with hiring.
+
+    // Home is the first hire spot of the kind; a stage without one sends them home to the
+    // route start they came in by.
+    Stage* stage = Stage::Of(nullptr);
+    const char* key = characterType == CharacterType::Fishing   ? "FishHire_01"
+                      : characterType == CharacterType::Serving ? "ServingHire_01"
+                                                                : "CookHire_01";
+    engine::Transform* spotTransform = stage ? stage->FindTarget(key, nullptr) : nullptr;
+    PayToOpen* spot = spotTransform ? spotTransform->gameObject()->GetComponent<PayToOpen>() : nullptr;
+    Interaction* interaction = spot ? spot->Interaction() : nullptr;
+    engine::Transform* home = interaction ? interaction->transform() : nullptr;
+
+    // Extra staff start at a staff entrance, a little apart from each other.
     PathController* path = StagePath();
-    if (VisitLine* start = path ? path->GetRandomWorkerGenerate() : nullptr) {
+    VisitLine* start = path ? path->GetRandomWorkerGenerate() : nullptr;
+    engine::Vec3 position = figure->transform()->position();
+    engine::Quat rotation = figure->transform()->rotation();
+    if (start) {
         engine::Random* rng = Rng();
         float dx = rng ? rng->Range(-1.0f, 1.0f) : 0.0f;
         float dz = rng ? rng->Range(-1.0f, 1.0f) : 0.0f;
         engine::Transform* t = start->transform();
-        figure->transform()->SetPositionAndRotation(t->position() + engine::Vec3(dx, 0, dz), t->rotation());
+        position = t->position() + engine::Vec3(dx, 0, dz);
+        rotation = t->rotation();
+        if (!home) home = t;
+    }
+    if (auto* server = dynamic_cast<ServingWorkerController*>(figure)) {
+        server->Initialize(home, home ? home->position() : position);
+        server->SetPosition(position, rotation);
+    } else if (auto* worker = dynamic_cast<HireWorkerController*>(figure)) {
+        worker->Initialize(home);
+        worker->SetPosition(position, rotation);
+    } else {
+        figure->transform()->SetPositionAndRotation(position, rotation);
     }
     return figure;
 }

@@ -28,8 +28,8 @@ class NPCGenerateManager : public SingletonComponent<NPCGenerateManager> {
     // ---- editor values ----
     std::string m_npcObject = "Prefab/CustomerNPC";  // customer template
     std::string m_vipObject;                         // the VIP guest comes with its own figure
-    std::string m_hireNPCObject = "Prefab/HireNPC";  // fishing and cooking staff
-    std::string m_servingNPCObject = "Prefab/HireNPC";
+    std::string m_hireNPCObject = "Prefab/HireNPC";  // fishing, cooking and counter staff
+    std::string m_servingNPCObject = "Prefab/ServingNPC";
     engine::Range m_generateTime{3, 6};
     engine::Range m_customerCountRefreshTime{20, 40};
     std::vector<NPCColor> npcColors;
@@ -73,7 +73,9 @@ class NPCGenerateManager : public SingletonComponent<NPCGenerateManager> {
     HumanController* HireNPC(CharacterType npcType, bool partTime);
     void ReturnHireNPC(HumanController* worker);
     void ReturnPartTimeHireNpc(HumanController* worker) { ReturnHireNPC(worker); }
-    // The permanent extra staff member of a kind, placed at a staff route start.
+    // The permanent extra staff member of a kind, placed at a staff route start. Its home is
+    // the first hire spot of its kind ("FishHire_01", "CookHire_01", "ServingHire_01"), or
+    // that route start on a stage without one.
     HumanController* HirePartTimeNpc(CharacterType characterType);
     bool IsHirePartTime(CharacterType characterType) const;
     // Shows an upgrade on every active staff figure of a kind.

@@ -18,6 +18,7 @@ struct PlayStats {
     int64_t dishesCooked = 0;
     int64_t dishesEaten = 0;
     int64_t customersServed = 0;  // customers whose bill was taken
+    int64_t bundlesPaid = 0;      // bundles those bills come to, whether or not the pile shows them
 
     // The counters of the running game; a new session starts them at zero.
     static PlayStats& Current();

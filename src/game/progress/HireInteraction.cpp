@@ -8,6 +8,7 @@
 #include "game/characters/NPCGenerateManager.h"
 #include "game/characters/PathController.h"
 #include "game/characters/PlayerController.h"
+#include "game/characters/ServingWorkerController.h"
 #include "game/core/GameManager.h"
 #include "game/core/VariableManager.h"
 #include "game/effects/Effect.h"
@@ -41,6 +42,15 @@ sakanova::HireWorkerController* HireInteraction::HireWorkerController() const {
     return m_hireWorkerController.Get();
 }
 
+sakanova::ServingWorkerController* HireInteraction::ServingWorkerController() const {
+    return m_servingWorkerController.Get();
+}
+
+HumanController* HireInteraction::HiredWorker() const {
+    if (sakanova::HireWorkerController* w = m_hireWorkerController.Get()) return w;
+    return m_servingWorkerController.Get();
+}
+
 void HireInteraction::Initialize(bool open) {
     Interaction::Initialize(open);
     // Bought in an earlier session: hire or upgrade again, quietly.
@@ -55,7 +65,7 @@ void HireInteraction::OpenAnimation(bool init) {
             stage->SetWorkerUpgrade(m_workerUpgradeType, m_workerUpgradeLv, init);
         return;
     }
-    bool hired = m_hireWorkerController.Get() || Hire(init);
+    bool hired = HiredWorker() || (m_npcType == CharacterType::Serving ? HireServer(init) : Hire(init));
     if (hired && !init && !VariableManager::instance()->GenerateOnSeat) ShowNewWorker();
     gameObject()->SetActive(false);
 }
@@ -88,38 +98,6 @@ bool HireInteraction::Hire(bool init) {
     bool onSeat = init || VariableManager::instance()->GenerateOnSeat;
     engine::Transform* spot = transform();
 
-    if (m_npcType == CharacterType::Serving) {
-        // Servers wait on the corners around their spot, by their number.
-        engine::Vec3 f = spot->forward() * 0.5f;
-        engine::Vec3 r = spot->right() * 0.5f;
-        engine::Vec3 home = spot->position();
-        switch (m_workerUpgradeLv) {
-            case 1:
-                home += f - r;
-                break;
-            case 2:
-                home += f + r;
-                break;
-            case 3:
-                home += -f - r;
-                break;
-            case 4:
-                home += r - f;
-                break;
-            default:
-                break;
-        }
-        // Carrying between piles joins with the serving controller; until then it waits at home.
-        worker->Initialize(spot);
-        if (onSeat) {
-            worker->SetPosition(home, spot->rotation());
-            if (!init) Dust(spot);
-        } else {
-            atEntrance();
-        }
-        return true;
-    }
-
     worker->Initialize(spot);
     if (!onSeat) {
         atEntrance();
@@ -150,8 +128,62 @@ bool HireInteraction::Hire(bool init) {
     return true;
 }
 
+bool HireInteraction::HireServer(bool init) {
+    NPCGenerateManager* generator = NPCGenerateManager::TryInstance();
+    HumanController* figure = generator ? generator->HireNPC(CharacterType::Serving, false) : nullptr;
+    auto* worker = dynamic_cast<sakanova::ServingWorkerController*>(figure);
+    if (!worker) {
+        engine::Log::Write("HireInteraction : no serving worker figure for " + gameObject()->name());
+        if (figure && generator) generator->ReturnHireNPC(figure);
+        return false;
+    }
+    m_servingWorkerController = worker;
+
+    // Servers wait on the corners around their spot, by their number.
+    engine::Transform* spot = transform();
+    engine::Vec3 f = spot->forward() * 0.5f;
+    engine::Vec3 r = spot->right() * 0.5f;
+    engine::Vec3 home = spot->position();
+    switch (m_workerUpgradeLv) {
+        case 1:
+            home += f - r;
+            break;
+        case 2:
+            home += f + r;
+            break;
+        case 3:
+            home += -f - r;
+            break;
+        case 4:
+            home += r - f;
+            break;
+        default:
+            break;
+    }
+    worker->Initialize(spot, home);
+    if (init || VariableManager::instance()->GenerateOnSeat) {
+        worker->SetPosition(home, spot->rotation());
+        if (!init) Dust(spot);
+        return true;
+    }
+    Stage* stage = Stage::Of(this);
+    PathController* path = stage ? stage->PathManager() : nullptr;
+    VisitLine* entrance = path ? path->GetRandomWorkerGenerate() : nullptr;
+    if (!entrance) {
+        worker->SetPosition(home, spot->rotation());
+        return true;
+    }
+    // A new server comes in by a staff entrance, a little apart from the others.
+    engine::Random& rng = engine::Engine::Current()->random();
+    float dx = rng.Range(-1.0f, 1.0f);
+    float dz = rng.Range(-1.0f, 1.0f);
+    engine::Transform* e = entrance->transform();
+    worker->SetPosition(e->position() + engine::Vec3(dx, 0, dz), e->rotation());
+    return true;
+}
+
 void HireInteraction::ShowNewWorker() {
-    sakanova::HireWorkerController* worker = m_hireWorkerController.Get();
+    HumanController* worker = HiredWorker();
     CameraFollow* camera = CameraFollow::TryInstance();
     Stage* stage = Stage::Of(this);
     PlayerController* player = stage ? stage->PlayerController() : nullptr;

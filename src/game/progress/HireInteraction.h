@@ -9,6 +9,8 @@
 namespace sakanova {
 
 class HireWorkerController;
+class HumanController;
+class ServingWorkerController;
 
 class HireInteraction : public Interaction {
     SAKANOVA_COMPONENT(HireInteraction)
@@ -16,13 +18,17 @@ class HireInteraction : public Interaction {
     CharacterType m_npcType = CharacterType::Normal;
     sakanova::WorkerUpgradeType m_workerUpgradeType = sakanova::WorkerUpgradeType::None;
     int m_workerUpgradeLv = 0;
-    // The worker hired here, once bought.
+    // The worker hired here, once bought: a fisher, cook or cashier, or a server.
     engine::ObjectRef<sakanova::HireWorkerController> m_hireWorkerController;
+    engine::ObjectRef<sakanova::ServingWorkerController> m_servingWorkerController;
 
     CharacterType NPCType() const { return m_npcType; }
     sakanova::WorkerUpgradeType WorkerUpgradeType() const { return m_workerUpgradeType; }
     int WorkerUpgradeLv() const { return m_workerUpgradeLv; }
     sakanova::HireWorkerController* HireWorkerController() const;
+    sakanova::ServingWorkerController* ServingWorkerController() const;
+    // Whichever figure was hired here, or none.
+    HumanController* HiredWorker() const;
 
     void Initialize(bool open) override;
     void OpenAnimation(bool init) override;
@@ -37,6 +43,7 @@ class HireInteraction : public Interaction {
   private:
     // Hires the worker and puts it where it starts; false when no figure could be made.
     bool Hire(bool init);
+    bool HireServer(bool init);
     // The camera shows the new worker for a moment, the stick held still meanwhile.
     void ShowNewWorker();
 };

@@ -88,6 +88,8 @@ void CounterSeat::CompletePay() {
     if (!customer) return;
     int payment = customer->PayMoney();
     ++PlayStats::Current().customersServed;
+    if (int perBundle = VariableManager::instance()->MoneyPerBundle; perBundle > 0 && payment > 0)
+        PlayStats::Current().bundlesPaid += payment / perBundle;
     if (UserDataManager* user = UserDataManager::TryInstance()) user->RemoveWaitCounterCustomer(payment);
     if (MoneyObjectStack* pile = MoneyStack()) pile->PayMoney(payment, customer->transform()->position());
     m_counterThink = false;

@@ -8,6 +8,7 @@
 #include "game/characters/BodyPartController.h"
 #include "game/characters/HumanController.h"
 #include "game/characters/PlayerController.h"
+#include "game/characters/ServingWorkerController.h"
 #include "game/core/BuffManager.h"
 #include "game/core/VariableManager.h"
 #include "game/effects/Effect.h"
@@ -74,6 +75,8 @@ void WorkerSeat::BuffReceiver(BuffType buffType, float value) {
 
 bool WorkerSeat::Accepts(HumanController* human) const {
     if (!human) return false;
+    // Servers only pass by on their way to a pile beside the place; they never work it.
+    if (dynamic_cast<ServingWorkerController*>(human)) return false;
     if (!m_fixSeat) return true;
     return m_fixWorker.Get() == human;
 }

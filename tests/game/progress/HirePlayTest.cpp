@@ -14,6 +14,7 @@
 #include "game/characters/NPCGenerateManager.h"
 #include "game/characters/PathController.h"
 #include "game/characters/PlayerController.h"
+#include "game/characters/ServingWorkerController.h"
 #include "game/core/GameManager.h"
 #include "game/core/VariableManager.h"
 #include "game/effects/EffectManager.h"
@@ -171,10 +172,14 @@ TEST_F(HirePlay, ServersOneToFourStartOnTheFourCornersAroundTheirSpot) {
         hire->m_workerUpgradeType = WorkerUpgradeType::Hire;
         hire->m_workerUpgradeLv = c.no;
         hire->OpenAnimation(false);
-        ASSERT_NE(hire->HireWorkerController(), nullptr);
+        ServingWorkerController* server = hire->ServingWorkerController();
+        ASSERT_NE(server, nullptr) << "a serving hire makes a server, not a fisher or cook figure";
+        EXPECT_EQ(hire->HireWorkerController(), nullptr);
         engine::Transform* t = go->transform();
         engine::Vec3 expected = t->position() + 0.5f * c.forward * t->forward() + 0.5f * c.right * t->right();
-        EXPECT_LT(glm::length(hire->HireWorkerController()->transform()->position() - expected), 0.01f);
+        EXPECT_LT(glm::length(server->transform()->position() - expected), 0.01f);
+        EXPECT_LT(glm::length(server->m_originPosition - expected), 0.01f) << "its home is that corner";
+        EXPECT_EQ(server->Origin(), t);
     }
 }
 

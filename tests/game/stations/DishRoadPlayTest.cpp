@@ -18,7 +18,10 @@
 #include "engine/physics/TriggerZone.h"
 #include "engine/prefs/SaveCipherKey.h"
 #include "engine/scene/GameObject.h"
+#include "game/characters/HireWorkerController.h"
+#include "game/characters/NPCGenerateManager.h"
 #include "game/characters/PlayerController.h"
+#include "game/characters/ServingWorkerController.h"
 #include "game/core/GameManager.h"
 #include "game/effects/Effect.h"
 #include "game/save/SaveCodec.h"
@@ -171,6 +174,13 @@ class DishRoad : public ::testing::Test {
 };
 
 void DishRoad::PlayTheRoad(Stage* stage) {
+    // The road is the boss's alone: the extra fisher, cook and server, who would work the same
+    // crate, tray and seats whenever he leaves them, are dismissed first.
+    std::vector<engine::ObjectRef<HumanController>> staff = NPCGenerateManager::instance()->m_useNpcList;
+    for (const auto& ref : staff) {
+        if (auto* worker = dynamic_cast<HireWorkerController*>(ref.Get())) worker->Fire();
+        if (auto* server = dynamic_cast<ServingWorkerController*>(ref.Get())) server->Fire();
+    }
     UserDataManager* save = UserDataManager::instance();
     FishingSeat* seat = *stage->fishingSeatDictionary.Find(1);
     ChefSeat* chef = *stage->chefSeatDictionary.Find(1);
