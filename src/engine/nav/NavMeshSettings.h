@@ -1,6 +1,6 @@
 #pragma once
 // How the walkable floor is voxelised. The defaults suit a restaurant of about 30 × 20 units
-// walked by figures 1.8 tall with shoulders 0.35 from their centre.
+// walked by figures 1.8 tall with shoulders 0.35 from their centre, in tiles of 3.2 units.
 namespace sakanova::engine {
 
 struct NavMeshSettings {
@@ -16,6 +16,11 @@ struct NavMeshSettings {
     float edgeMaxError = 1.3f;          // cells
     float detailSampleDistance = 6.0f;  // cells
     float detailSampleMaxError = 1.0f;  // cell heights
+    // Cells along a side of a navmesh tile: an area that opens rebuilds the tiles it touches,
+    // each with a border of the figures' radius and three cells round it.
+    int tileSize = 32;
+
+    bool operator==(const NavMeshSettings&) const = default;
 };
 
 }  // namespace sakanova::engine
