@@ -5,6 +5,7 @@
 
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavObstacle.h"
+#include "engine/nav/NavShapeRegistry.h"
 #include "engine/nav/NavSurface.h"
 #include "engine/nav/NavTiles.h"
 #include "engine/scene/GameObject.h"
@@ -86,17 +87,14 @@ std::unique_ptr<NavMesh> NavMeshBuilder::Build(const NavGeometry& g, const NavMe
 NavGeometry NavMeshBuilder::Gather(Transform* root) {
     NavGeometry g;
     if (!root) return g;
-    GameObject* top = root->gameObject();
-    for (NavSurface* f : top->GetComponentsInChildren<NavSurface>()) {
-        if (!f->enabled()) continue;
+    for (NavSurface* f : NavShapeRegistry<NavSurface>::Under(root)) {
         const Mat4& m = f->transform()->localToWorldMatrix();
         if (f->shape == NavSurfaceShape::Quad)
             g.AddFloorQuad(m, f->center, Vec2(f->size.x, f->size.z));
         else
             g.AddFloorBox(m, f->center, f->size);
     }
-    for (NavObstacle* o : top->GetComponentsInChildren<NavObstacle>()) {
-        if (!o->enabled()) continue;
+    for (NavObstacle* o : NavShapeRegistry<NavObstacle>::Under(root)) {
         const Mat4& m = o->transform()->localToWorldMatrix();
         if (o->shape == NavObstacleShape::Cylinder)
             g.AddObstacleCylinder(m, o->center, o->radius, o->height);
