@@ -212,7 +212,7 @@ TEST_F(CliPlayTest, AutoplayBuysTheFirstSpotAndTheSameSeedPlaysTheSameRun) {
     for (const char* machine :
          {"wallSeconds", "speedup", "startupWorkMs", "meanFrameUs", "maxFrameUs", "peakRssMb", "worstFrame",
           "worstFrameWork", "worstFrameWorkUs", "meanFrameCpuUs", "maxFrameCpuUs", "worstCpuFrame",
-          "worstCpuFrameWork", "worstCpuFrameWorkUs"})
+          "worstCpuFrameWork", "worstCpuFrameWorkUs", "maxFrameCpuUsByWork"})
         for (nlohmann::json& run : runs) run.erase(machine);
     EXPECT_EQ(runs[0], runs[1]);
 }

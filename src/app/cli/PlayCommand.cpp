@@ -130,6 +130,8 @@ int RunPlay(int argc, char** argv) {
             for (const engine::FrameWorkItem& item : engine::FrameWork::Items()) items[item.what] = item.us;
         }
     } worstWall, worstCpu;
+    // The longest frame (processor time) for each kind of work that was a frame's heaviest.
+    nlohmann::json worstCpuByWork = nlohmann::json::object();
     auto loopStart = WallTime::now();
     long long ran = 0;
     for (; ran < frames; ++ran) {
@@ -151,6 +153,11 @@ int RunPlay(int argc, char** argv) {
         if (cpu > cpuUsMax) {
             cpuUsMax = cpu;
             worstCpu.Take(ran);
+        }
+        if (cpu > 1000.0) {
+            std::string kind = engine::FrameWork::Heaviest();
+            if (!worstCpuByWork.contains(kind) || worstCpuByWork[kind].get<double>() < cpu)
+                worstCpuByWork[kind] = cpu;
         }
         if (startupWorkMs < 0 && session->InGame()) startupWorkMs = MsSince(started);
         // A broken balance table stops the start for good: say where it is and fail.
@@ -193,6 +200,7 @@ int RunPlay(int argc, char** argv) {
             {"worstCpuFrame", worstCpu.frame},
             {"worstCpuFrameWork", worstCpu.work},
             {"worstCpuFrameWorkUs", worstCpu.items},
+            {"maxFrameCpuUsByWork", worstCpuByWork},
             {"meanFrameUs", ran > 0 ? frameUsSum / static_cast<double>(ran) : 0.0},
             {"peakRssMb", PeakRssMb()},
         };

@@ -1,6 +1,6 @@
 #pragma once
 // How the walkable floor is voxelised. The defaults suit a restaurant of about 30 × 20 units
-// walked by figures 1.8 tall with shoulders 0.35 from their centre, in tiles of 3.2 units.
+// walked by figures 1.8 tall with shoulders 0.35 from their centre.
 namespace sakanova::engine {
 
 struct NavMeshSettings {

@@ -57,12 +57,16 @@ NavWorld* NavWorld::Find(const Scene* scene) {
 }
 
 bool NavWorld::Build(Transform* root, std::string* error) {
-    ScopedFrameWork work("navmesh");
     std::string why;
-    NavGeometry geometry = NavMeshBuilder::Gather(root ? root : transform());
-    if (m_mesh && m_mesh->settings() == settings && !geometry.empty() &&
-        m_mesh->Update(geometry, std::max(tilesPerFrame, 1), &why))
-        return true;
+    NavGeometry geometry;
+    {
+        ScopedFrameWork work("navmesh tiles");
+        geometry = NavMeshBuilder::Gather(root ? root : transform());
+        if (m_mesh && m_mesh->settings() == settings && !geometry.empty() &&
+            m_mesh->Update(geometry, std::max(tilesPerFrame, 1), &why))
+            return true;
+    }
+    ScopedFrameWork work("navmesh whole");
     std::unique_ptr<NavMesh> mesh = NavMesh::Build(geometry, settings, &why);
     if (!mesh) {
         Log::Write("NavWorld " + gameObject()->name() + ": navmesh not built: " + why);
@@ -100,7 +104,7 @@ void NavWorld::Start() {
 
 void NavWorld::Update() {
     if (m_mesh && m_mesh->PendingTiles() > 0) {
-        ScopedFrameWork work("navmesh");
+        ScopedFrameWork work("navmesh tiles");
         m_mesh->RebuildPending(std::max(tilesPerFrame, 1));
     }
     Engine* e = Engine::Current();
