@@ -156,8 +156,12 @@ int RunPlay(int argc, char** argv) {
         }
         if (cpu > 1000.0) {
             std::string kind = engine::FrameWork::Heaviest();
-            if (!worstCpuByWork.contains(kind) || worstCpuByWork[kind].get<double>() < cpu)
-                worstCpuByWork[kind] = cpu;
+            if (!worstCpuByWork.contains(kind) || worstCpuByWork[kind]["us"].get<double>() < cpu) {
+                nlohmann::json items = nlohmann::json::object();
+                for (const engine::FrameWorkItem& item : engine::FrameWork::Items())
+                    if (item.us >= 10.0) items[item.what] = item.us;
+                worstCpuByWork[kind] = {{"us", cpu}, {"frame", ran}, {"work", items}};
+            }
         }
         if (startupWorkMs < 0 && session->InGame()) startupWorkMs = MsSince(started);
         // A broken balance table stops the start for good: say where it is and fail.

@@ -27,9 +27,9 @@ using navtest::Polygons;
 
 // A 24 × 8 floor (several tiles each way) and a counter that comes with an area: across the
 // room from the south wall at x = 0, leaving a way round its north end.
-class NavTiles : public ::testing::Test {
+class TiledStage : public ::testing::Test {
   protected:
-    NavTiles()
+    TiledStage()
         : engine(EngineConfig{}, std::make_unique<MemoryPrefsStore>(), std::make_unique<FixedClock>()) {
         Log::SetEchoToStderr(false);
         root = engine.scene().CreateObject("Stage");
@@ -45,7 +45,7 @@ class NavTiles : public ::testing::Test {
         world = root->AddComponent<NavWorld>();
         engine.Frame(1.0f / 60.0f);
     }
-    ~NavTiles() override { Log::SetEchoToStderr(true); }
+    ~TiledStage() override { Log::SetEchoToStderr(true); }
 
     NavAgent* MakeAgent(const Vec3& at) {
         GameObject* g = engine.scene().CreateObject("Figure");
@@ -64,7 +64,7 @@ class NavTiles : public ::testing::Test {
     NavWorld* world = nullptr;
 };
 
-TEST_F(NavTiles, OpeningAnAreaRebuildsOnlyTheTilesItCovers) {
+TEST_F(TiledStage, OpeningAnAreaRebuildsOnlyTheTilesItCovers) {
     NavMesh* mesh = world->mesh();
     ASSERT_NE(mesh, nullptr);
     const int tiles = mesh->TileCount();
@@ -90,7 +90,7 @@ TEST_F(NavTiles, OpeningAnAreaRebuildsOnlyTheTilesItCovers) {
 
 // Opened in play (built closed, then changed) or built with the area already open (as a
 // restored save builds it): the same polygons.
-TEST_F(NavTiles, AChangedFloorIsTheFloorBuiltWholeFromTheSameShapes) {
+TEST_F(TiledStage, AChangedFloorIsTheFloorBuiltWholeFromTheSameShapes) {
     Open(true);
     std::string error;
     auto whole = NavMesh::BuildFromScene(root->transform(), world->settings, &error);
@@ -101,7 +101,7 @@ TEST_F(NavTiles, AChangedFloorIsTheFloorBuiltWholeFromTheSameShapes) {
     EXPECT_EQ(Polygons(*world->mesh()), Polygons(*whole));
 }
 
-TEST_F(NavTiles, ManyTilesAreSpreadOverFramesInTheSameOrder) {
+TEST_F(TiledStage, ManyTilesAreSpreadOverFramesInTheSameOrder) {
     world->tilesPerFrame = 1;
     Open(true);
     NavMesh* mesh = world->mesh();
@@ -124,9 +124,9 @@ struct WalkCase {
     int tilesPerFrame;
 };
 
-class NavTilesWalk : public NavTiles, public ::testing::WithParamInterface<WalkCase> {};
+class TiledStageWalk : public TiledStage, public ::testing::WithParamInterface<WalkCase> {};
 
-TEST_P(NavTilesWalk, AFigureWalkingAcrossAnAreaAsItOpensArrives) {
+TEST_P(TiledStageWalk, AFigureWalkingAcrossAnAreaAsItOpensArrives) {
     world->tilesPerFrame = GetParam().tilesPerFrame;
     NavAgent* a = MakeAgent(Vec3(-6, 0, -2));
     a->SetDestination(Vec3(6, 0, -2));
@@ -147,14 +147,14 @@ TEST_P(NavTilesWalk, AFigureWalkingAcrossAnAreaAsItOpensArrives) {
     EXPECT_FALSE(throughCounter);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NavTilesWalk,
+INSTANTIATE_TEST_SUITE_P(Cases, TiledStageWalk,
                          ::testing::Values(WalkCase{"FarAhead", -5.0f, 32},
                                            WalkCase{"OnTheNextTile", -1.5f, 32},
                                            WalkCase{"OverFrames", -1.5f, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Figures standing or walking on tiles the change rebuilds stay where they are on the floor.
-TEST_F(NavTiles, FiguresOnARebuiltTileStayOnTheFloor) {
+TEST_F(TiledStage, FiguresOnARebuiltTileStayOnTheFloor) {
     NavAgent* standing = MakeAgent(Vec3(0.9f, 0, 2.5f));  // beside the counter's north end
     NavAgent* walker = MakeAgent(Vec3(1.2f, 0, -3));
     walker->SetDestination(Vec3(1.2f, 0, 3));  // along the counter, clear of it
