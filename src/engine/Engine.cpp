@@ -1,8 +1,10 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/resources/TemplateLibrary.h"
+#include "engine/time/FrameWork.h"
 
 namespace sakanova::engine {
 
@@ -60,9 +62,19 @@ void Engine::Frame(float realDelta) {
     m_time.realtimeSinceStartup += realDelta;
     ++m_time.frameCount;
 
+    // Each phase notes its time, so a long frame says where it went.
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point mark = Clock::now();
+    auto phase = [&mark](const char* what) {
+        Clock::time_point now = Clock::now();
+        FrameWork::Add(what, std::chrono::duration<double, std::micro>(now - mark).count(), true);
+        mark = now;
+    };
     for (size_t i = 0; i < m_input.size(); ++i) m_input[i].fn(realDelta);
+    phase("input");
 
     m_scene.RunStart();
+    phase("starts");
     m_fixedAccumulator += m_time.deltaTime;
     int steps = 0;
     while (m_fixedAccumulator >= m_time.fixedDeltaTime && steps < 8) {
@@ -72,11 +84,16 @@ void Engine::Frame(float realDelta) {
         m_scene.RunFixedUpdate();
     }
     if (steps == 8) m_fixedAccumulator = 0;  // never spiral after a long stall
+    phase("fixed steps");
 
     m_scene.RunUpdate();
+    phase("updates");
     m_scheduler.Run();
+    phase("timed routines");
     m_scene.RunLateUpdate();
+    phase("late updates");
     m_scene.EndOfFrame();
+    phase("end of frame");
     g_current = outer;
 }
 

@@ -203,9 +203,16 @@ TEST_F(CliPlayTest, AutoplayBuysTheFirstSpotAndTheSameSeedPlaysTheSameRun) {
         ASSERT_TRUE(a.contains(key) && a[key].is_number()) << key;
         EXPECT_GT(a[key].get<double>(), 0.0) << key;
     }
+    // The longest frame says what it did: at least the engine's phase it spent most in.
+    ASSERT_TRUE(a.contains("worstFrameWork") && a["worstFrameWork"].is_string());
+    EXPECT_FALSE(a["worstFrameWork"].get<std::string>().empty());
+    ASSERT_TRUE(a.contains("worstFrameWorkUs") && a["worstFrameWorkUs"].is_object());
+    EXPECT_TRUE(a["worstFrameWorkUs"].contains(a["worstFrameWork"].get<std::string>()));
     // Everything but the machine's own timings repeats.
     for (const char* machine :
-         {"wallSeconds", "speedup", "startupWorkMs", "meanFrameUs", "maxFrameUs", "peakRssMb"})
+         {"wallSeconds", "speedup", "startupWorkMs", "meanFrameUs", "maxFrameUs", "peakRssMb", "worstFrame",
+          "worstFrameWork", "worstFrameWorkUs", "meanFrameCpuUs", "maxFrameCpuUs", "worstCpuFrame",
+          "worstCpuFrameWork", "worstCpuFrameWorkUs", "maxFrameCpuUsByWork"})
         for (nlohmann::json& run : runs) run.erase(machine);
     EXPECT_EQ(runs[0], runs[1]);
 }

@@ -15,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/cli/AreaOpeningBench.h"
 #include "app/cli/BenchWalker.h"
 #include "app/cli/CliArgs.h"
 #include "app/cli/FrameTimes.h"
@@ -262,7 +263,10 @@ int RunBench(int argc, char** argv) {
         mismatches.empty() ? "matches" : (std::to_string(mismatches.size()) + " differences").c_str());
     for (const std::string& m : mismatches) std::printf("  %s\n", m.c_str());
 
-    // 5. Walking figures added on top, in growing numbers.
+    // 5. Each area opened again on the walkable floor.
+    nlohmann::json areaOpenings = TimeAreaOpenings(*stage);
+
+    // 6. Walking figures added on top, in growing numbers.
     nlohmann::json table = nlohmann::json::array();
     double teardownMs = -1;
     if (figures > 0) {
@@ -336,6 +340,7 @@ int RunBench(int argc, char** argv) {
             {"peakMemoryKb", peakKb},
             {"saveMismatches", mismatches},
             {"figures", table},
+            {"areaOpening", areaOpenings},
         };
         if (teardownMs >= 0) report["figureTeardownMs"] = teardownMs;
         std::ofstream out(args.Get("--report"));

@@ -1,5 +1,7 @@
 #include "app/cli/PlayCommand.h"
 
+#include <time.h>
+
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -14,6 +16,7 @@
 #include "app/cli/RestaurantWatch.h"
 #include "app/cli/ScratchDir.h"
 #include "engine/log/Log.h"
+#include "engine/time/FrameWork.h"
 #include "engine/time/WallClock.h"
 #include "game/autoplay/AutoplayRun.h"
 #include "game/core/Enums.h"
@@ -29,6 +32,12 @@ constexpr float kFrameTime = 1.0f / 60.0f;
 using WallTime = std::chrono::steady_clock;
 double MsSince(WallTime::time_point t) {
     return std::chrono::duration<double, std::milli>(WallTime::now() - t).count();
+}
+// This thread's processor time: a frame's own work, without the time the machine gave to others.
+double CpuUs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
 }
 // The most memory the process has held, from the kernel's VmHWM line; -1 when unknown.
 double PeakRssMb() {
@@ -173,10 +182,26 @@ int RunPlay(int argc, char** argv) {
     if (autoplay) run = std::make_unique<AutoplayRun>(*session, clock, static_cast<uint64_t>(seed));
     RestaurantWatch watch;
     bool withoutServers = args.Has("--without-servers");
-    double frameUsSum = 0, frameUsMax = 0;
+    double frameUsSum = 0, frameUsMax = 0, cpuUsSum = 0, cpuUsMax = 0;
+    // What the longest frame did, so the next hitch names itself.
+    struct Worst {
+        long long frame = -1;
+        std::string work;
+        nlohmann::json items = nlohmann::json::object();
+        void Take(long long at) {
+            frame = at;
+            work = engine::FrameWork::Heaviest();
+            items = nlohmann::json::object();
+            for (const engine::FrameWorkItem& item : engine::FrameWork::Items()) items[item.what] = item.us;
+        }
+    } worstWall, worstCpu;
+    // The longest frame (processor time) for each kind of work that was a frame's heaviest.
+    nlohmann::json worstCpuByWork = nlohmann::json::object();
     auto loopStart = WallTime::now();
     long long ran = 0;
     for (; ran < frames; ++ran) {
+        engine::FrameWork::BeginFrame();
+        double cpuStart = CpuUs();
         auto frameStart = WallTime::now();
         if (run)
             run->Frame();
@@ -185,8 +210,26 @@ int RunPlay(int argc, char** argv) {
         // Watching the built restaurant, the wall clock moves with the game as in the boss's run.
         if (!run && clock) clock->AdvanceSeconds(kFrameTime);
         double us = MsSince(frameStart) * 1000.0;
+        double cpu = CpuUs() - cpuStart;
         frameUsSum += us;
-        if (us > frameUsMax) frameUsMax = us;
+        cpuUsSum += cpu;
+        if (us > frameUsMax) {
+            frameUsMax = us;
+            worstWall.Take(ran);
+        }
+        if (cpu > cpuUsMax) {
+            cpuUsMax = cpu;
+            worstCpu.Take(ran);
+        }
+        if (cpu > 1000.0) {
+            std::string kind = engine::FrameWork::Heaviest();
+            if (!worstCpuByWork.contains(kind) || worstCpuByWork[kind]["us"].get<double>() < cpu) {
+                nlohmann::json items = nlohmann::json::object();
+                for (const engine::FrameWorkItem& item : engine::FrameWork::Items())
+                    if (item.us >= 10.0) items[item.what] = item.us;
+                worstCpuByWork[kind] = {{"us", cpu}, {"frame", ran}, {"work", items}};
+            }
+        }
         if (startupWorkMs < 0 && session->InGame()) {
             startupWorkMs = MsSince(started);
             if (withoutServers) RestaurantWatch::DismissServers();
@@ -224,6 +267,15 @@ int RunPlay(int argc, char** argv) {
             {"speedup", wallSeconds > 0 ? gameSeconds / wallSeconds : 0.0},
             {"startupWorkMs", startupWorkMs},
             {"maxFrameUs", frameUsMax},
+            {"worstFrame", worstWall.frame},
+            {"worstFrameWork", worstWall.work},
+            {"worstFrameWorkUs", worstWall.items},
+            {"maxFrameCpuUs", cpuUsMax},
+            {"meanFrameCpuUs", ran > 0 ? cpuUsSum / static_cast<double>(ran) : 0.0},
+            {"worstCpuFrame", worstCpu.frame},
+            {"worstCpuFrameWork", worstCpu.work},
+            {"worstCpuFrameWorkUs", worstCpu.items},
+            {"maxFrameCpuUsByWork", worstCpuByWork},
             {"meanFrameUs", ran > 0 ? frameUsSum / static_cast<double>(ran) : 0.0},
             {"peakRssMb", PeakRssMb()},
         };

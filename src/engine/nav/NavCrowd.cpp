@@ -65,6 +65,37 @@ NavCrowdFigure& NavCrowd::FigureOf(const NavAgent* a) const {
 void NavCrowd::SetMesh(NavMesh* mesh) {
     UnplaceAll();
     m_mesh = mesh;
+    m_meshRevision = mesh ? mesh->revision() : 0;
+}
+
+void NavCrowd::CheckRebuiltTiles() {
+    m_meshRevision = m_mesh->revision();
+    dtNavMeshQuery* query = m_mesh->query();
+    const dtQueryFilter* filter = &m_mesh->filter();
+    for (auto& [id, a] : m_agents) {
+        if (a->m_crowdIndex < 0) continue;
+        NavCrowdFigure& f = FigureOf(a);
+        const bool replan = a->m_hasDestination && !a->m_unreachable && f.target == NavTarget::Valid;
+        if (!query->isValidPolyRef(f.corridor.getFirstPoly(), filter)) {
+            // Its tile was rebuilt under it: it stays where it stands (or steps to the nearest
+            // floor when furniture now stands there), with its speed, and plans its way again.
+            dtPolyRef ref = 0;
+            float on[3];
+            if (dtStatusFailed(query->findNearestPoly(f.npos, &kPlacementExtents.x, filter, &ref, on)) ||
+                !ref) {
+                Unplace(a);
+                continue;
+            }
+            f.corridor.reset(ref, on);
+            dtVcopy(f.npos, on);
+            f.target = NavTarget::None;
+            f.cornerCount = 0;
+            if (replan) a->m_requestPending = true;
+        } else if (replan && !f.corridor.isValid(f.corridor.getPathCount(), query, filter)) {
+            a->m_requestPending = true;
+        }
+        if (!f.boundary.isValid(query, filter)) f.boundary.reset();
+    }
 }
 
 void NavCrowd::UnplaceAll() {
@@ -309,6 +340,7 @@ void NavCrowd::ReadBack(NavAgent* a, float dt) {
 
 void NavCrowd::Step(float dt) {
     if (!std::isfinite(dt) || dt < 0) dt = 0;
+    if (m_mesh && m_mesh->revision() != m_meshRevision) CheckRebuiltTiles();
     // Copy: a figure's hooks never run from here, but stay safe if one is removed meanwhile.
     std::vector<NavAgent*> agents;
     agents.reserve(m_agents.size());

@@ -29,6 +29,8 @@ class NavCrowd {
 
     // The navmesh walked on (not owned). Every agent is placed anew at its next step and walks
     // on to its destination over the new mesh; nullptr lets agents walk in straight lines.
+    // When tiles of the mesh are rebuilt, only the figures whose polygons were in them are
+    // put back on the floor where they stand and plan their way again.
     void SetMesh(NavMesh* mesh);
     NavMesh* mesh() const { return m_mesh; }
 
@@ -51,6 +53,9 @@ class NavCrowd {
     NavCrowdFigure& FigureOf(const NavAgent* a) const;
     void ResetTarget(NavAgent* a);
     void UnplaceAll();
+    // After tiles were rebuilt: figures standing on one are put on its new polygons, and those
+    // whose path or nearby walls crossed one look again.
+    void CheckRebuiltTiles();
     void Unplace(NavAgent* a);
     bool Place(NavAgent* a);
     // This frame's parameters from the agent's fields.
@@ -62,6 +67,7 @@ class NavCrowd {
     void ReadBack(NavAgent* a, float dt);
 
     NavMesh* m_mesh = nullptr;
+    uint64_t m_meshRevision = 0;
     int m_capacity;
     int m_placed = 0;
     std::vector<std::unique_ptr<NavCrowdFigure>> m_slots;

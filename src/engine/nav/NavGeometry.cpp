@@ -62,11 +62,17 @@ void NavGeometry::AddFloorBox(const Mat4& world, const Vec3& center, const Vec3&
 void NavGeometry::AddFloorQuad(const Mat4& world, const Vec3& center, const Vec2& size) {
     Vec2 h = glm::abs(size) * 0.5f;
     int base = static_cast<int>(m_floorVerts.size() / 3);
-    Push(m_floorVerts, Apply(world, center + Vec3(-h.x, 0, -h.y)));
-    Push(m_floorVerts, Apply(world, center + Vec3(-h.x, 0, h.y)));
-    Push(m_floorVerts, Apply(world, center + Vec3(h.x, 0, h.y)));
-    Push(m_floorVerts, Apply(world, center + Vec3(h.x, 0, -h.y)));
+    Floor f;
+    f.corners = {Apply(world, center + Vec3(-h.x, 0, -h.y)), Apply(world, center + Vec3(-h.x, 0, h.y)),
+                 Apply(world, center + Vec3(h.x, 0, h.y)), Apply(world, center + Vec3(h.x, 0, -h.y))};
+    f.min = f.max = Vec2(f.corners[0].x, f.corners[0].z);
+    for (const Vec3& c : f.corners) {
+        Push(m_floorVerts, c);
+        f.min = glm::min(f.min, Vec2(c.x, c.z));
+        f.max = glm::max(f.max, Vec2(c.x, c.z));
+    }
     for (int i : {0, 1, 2, 0, 2, 3}) m_floorTris.push_back(base + i);
+    m_floors.push_back(f);
 }
 
 void NavGeometry::AddSolid(const std::vector<Vec3>& points, const std::vector<int>& tris) {
@@ -83,7 +89,13 @@ void NavGeometry::AddSolid(const std::vector<Vec3>& points, const std::vector<in
     }
     for (int t : tris) m_obstacleTris.push_back(base + t);
     o.footprint = Hull(std::move(flat));
-    if (o.footprint.size() >= 3) m_obstacles.push_back(std::move(o));
+    if (o.footprint.size() < 3) return;
+    o.min = o.max = o.footprint.front();
+    for (const Vec2& p : o.footprint) {
+        o.min = glm::min(o.min, p);
+        o.max = glm::max(o.max, p);
+    }
+    m_obstacles.push_back(std::move(o));
 }
 
 void NavGeometry::AddObstacleBox(const Mat4& world, const Vec3& center, const Vec3& size) {

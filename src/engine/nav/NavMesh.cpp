@@ -9,6 +9,7 @@
 
 #include "engine/nav/NavGeometry.h"
 #include "engine/nav/NavMeshBuilder.h"
+#include "engine/nav/NavTiles.h"
 
 namespace sakanova::engine {
 
@@ -40,6 +41,38 @@ std::unique_ptr<NavMesh> NavMesh::Build(const NavGeometry& geometry, const NavMe
 std::unique_ptr<NavMesh> NavMesh::BuildFromScene(Transform* root, const NavMeshSettings& settings,
                                                  std::string* error) {
     return NavMeshBuilder::Build(NavMeshBuilder::Gather(root), settings, error);
+}
+
+int NavMesh::TileCount() const {
+    const dtNavMesh* m = m_mesh;
+    int n = 0;
+    for (int i = 0; i < m->getMaxTiles(); ++i) {
+        const dtMeshTile* t = m->getTile(i);
+        if (t && t->header) ++n;
+    }
+    return n;
+}
+
+bool NavMesh::Update(const NavGeometry& geometry, int maxTiles, std::string* error) {
+    if (!m_tiles->Change(geometry, error)) return false;
+    geometry.Bounds(&m_min, &m_max);
+    std::string why;
+    m_lastRebuilt = m_tiles->RebuildPending(m_mesh, maxTiles, &why);
+    return true;
+}
+
+int NavMesh::RebuildPending(int maxTiles) {
+    std::string why;
+    m_lastRebuilt = m_tiles->RebuildPending(m_mesh, maxTiles, &why);
+    return m_lastRebuilt;
+}
+
+int NavMesh::PendingTiles() const {
+    return m_tiles->pending();
+}
+
+uint64_t NavMesh::revision() const {
+    return m_tiles->revision();
 }
 
 int NavMesh::PolygonCount() const {

@@ -2,6 +2,10 @@
 // The walkable area of a stage as a Detour navmesh, with the questions figures ask of it:
 // the nearest walkable point, a path around obstacles, whether a straight walk is clear, and
 // how far a mover gets when it pushes against a wall (it slides along it).
+//
+// The mesh is tiled: when the stage's shapes change (an area opens or closes) only the tiles
+// the change covers are built again, a few a frame when there are many (see NavTiles).
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +21,7 @@ class dtQueryFilter;
 namespace sakanova::engine {
 
 class NavGeometry;
+class NavTiles;
 class Transform;
 
 enum class NavPathStatus { None, Partial, Complete };
@@ -49,6 +54,19 @@ class NavMesh {
 
     const NavMeshSettings& settings() const { return m_settings; }
     int PolygonCount() const;
+    int TileCount() const;
+
+    // Changes the mesh to the shapes of `geometry`: the tiles the change covers are queued and
+    // up to `maxTiles` of them rebuilt at once. False, with the reason and nothing changed,
+    // when the change needs a mesh built anew (its floors moved to other heights, say).
+    bool Update(const NavGeometry& geometry, int maxTiles, std::string* error = nullptr);
+    // Rebuilds up to `maxTiles` more of the queued tiles; how many it rebuilt.
+    int RebuildPending(int maxTiles);
+    int PendingTiles() const;
+    // Grows whenever a tile is replaced; a walker holding polygons of the mesh checks them then.
+    uint64_t revision() const;
+    // The tiles the last Update and RebuildPending calls rebuilt (for the benchmarks).
+    int lastRebuiltTiles() const { return m_lastRebuilt; }
     Vec3 boundsMin() const { return m_min; }
     Vec3 boundsMax() const { return m_max; }
 
@@ -82,6 +100,8 @@ class NavMesh {
     dtNavMesh* m_mesh = nullptr;
     dtNavMeshQuery* m_query = nullptr;
     std::unique_ptr<dtQueryFilter> m_filter;
+    std::unique_ptr<NavTiles> m_tiles;
+    int m_lastRebuilt = 0;
     Vec3 m_min{0}, m_max{0};
     friend class NavMeshBuilder;
 };

@@ -1,8 +1,8 @@
 #pragma once
-// Turns floor and obstacle shapes into a Detour navmesh with Recast (one tile covering the
-// whole stage). Floors are rasterised first and obstacles after, and every obstacle's footprint
-// is also marked unwalkable before the floor is eroded by the figures' radius, so an obstacle
-// blocks the way however low it is and never becomes a walkable island on top.
+// Turns floor and obstacle shapes into a tiled Detour navmesh with Recast (see NavTileBuilder
+// for how a tile is built). Every obstacle's footprint is blocked before the floor is eroded by
+// the figures' radius, so an obstacle blocks the way however low it is and never becomes a
+// walkable island on top.
 #include <memory>
 #include <string>
 

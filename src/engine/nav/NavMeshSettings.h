@@ -16,6 +16,11 @@ struct NavMeshSettings {
     float edgeMaxError = 1.3f;          // cells
     float detailSampleDistance = 6.0f;  // cells
     float detailSampleMaxError = 1.0f;  // cell heights
+    // Cells along a side of a navmesh tile: an area that opens rebuilds the tiles it touches,
+    // each with a border of the figures' radius and three cells round it.
+    int tileSize = 32;
+
+    bool operator==(const NavMeshSettings&) const = default;
 };
 
 }  // namespace sakanova::engine

@@ -25,6 +25,11 @@ struct EnumNames<NavObstacleShape> {
 class NavObstacle : public Component {
     SAKANOVA_COMPONENT(NavObstacle)
   public:
+    NavObstacle();
+    ~NavObstacle() override;
+    NavObstacle(const NavObstacle&) = delete;
+    NavObstacle& operator=(const NavObstacle&) = delete;
+
     NavObstacleShape shape = NavObstacleShape::Box;
     Vec3 center{0, 0.5f, 0};  // local centre of the box, or of the cylinder's axis
     Vec3 size{1, 1, 1};       // box: full extents in local units

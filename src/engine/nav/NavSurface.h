@@ -25,6 +25,11 @@ struct EnumNames<NavSurfaceShape> {
 class NavSurface : public Component {
     SAKANOVA_COMPONENT(NavSurface)
   public:
+    NavSurface();
+    ~NavSurface() override;
+    NavSurface(const NavSurface&) = delete;
+    NavSurface& operator=(const NavSurface&) = delete;
+
     NavSurfaceShape shape = NavSurfaceShape::Box;
     Vec3 center{0, 0, 0};  // local; a quad lies at height center.y
     Vec3 size{1, 0, 1};    // full extents in local units; a quad uses x and z

@@ -6,8 +6,10 @@
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/nav/NavAgent.h"
+#include "engine/nav/NavMeshBuilder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/FrameWork.h"
 
 namespace sakanova::engine {
 
@@ -36,6 +38,7 @@ NavWorld::~NavWorld() {
 
 void NavWorld::Reflect(FieldTable<NavWorld>& t) {
     t.Field("buildOnStart", &NavWorld::buildOnStart);
+    t.Field("tilesPerFrame", &NavWorld::tilesPerFrame);
     t.Struct("settings", &NavWorld::settings, [](FieldTable<NavMeshSettings>& s) {
         s.Field("cellSize", &NavMeshSettings::cellSize);
         s.Field("cellHeight", &NavMeshSettings::cellHeight);
@@ -55,7 +58,16 @@ NavWorld* NavWorld::Find(const Scene* scene) {
 
 bool NavWorld::Build(Transform* root, std::string* error) {
     std::string why;
-    std::unique_ptr<NavMesh> mesh = NavMesh::BuildFromScene(root ? root : transform(), settings, &why);
+    NavGeometry geometry;
+    {
+        ScopedFrameWork work("navmesh tiles");
+        geometry = NavMeshBuilder::Gather(root ? root : transform());
+        if (m_mesh && m_mesh->settings() == settings && !geometry.empty() &&
+            m_mesh->Update(geometry, std::max(tilesPerFrame, 1), &why))
+            return true;
+    }
+    ScopedFrameWork work("navmesh whole");
+    std::unique_ptr<NavMesh> mesh = NavMesh::Build(geometry, settings, &why);
     if (!mesh) {
         Log::Write("NavWorld " + gameObject()->name() + ": navmesh not built: " + why);
         if (error) *error = why;
@@ -91,6 +103,10 @@ void NavWorld::Start() {
 }
 
 void NavWorld::Update() {
+    if (m_mesh && m_mesh->PendingTiles() > 0) {
+        ScopedFrameWork work("navmesh tiles");
+        m_mesh->RebuildPending(std::max(tilesPerFrame, 1));
+    }
     Engine* e = Engine::Current();
     m_crowd->Step(e ? e->time().deltaTime : 0.0f);
 }

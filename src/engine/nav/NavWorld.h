@@ -4,8 +4,10 @@
 // below it (unless one was built or set already), and every frame it moves the crowd. Agents
 // anywhere in the scene join the first active NavWorld.
 //
-// When an area of the stage opens, call Build() again: figures carry on to their
-// destinations over the new navmesh.
+// When an area of the stage opens or closes, call Build() again: only the navmesh tiles the
+// change covers are rebuilt, up to `tilesPerFrame` at once and the rest over the next frames
+// (a count, not a time, so a run is the same on every machine). Figures whose way crosses a
+// rebuilt tile plan it again; the others carry on.
 #include <memory>
 #include <string>
 
@@ -26,6 +28,7 @@ class NavWorld : public Component {
     ~NavWorld() override;
 
     bool buildOnStart = true;
+    int tilesPerFrame = 32;
     NavMeshSettings settings;
 
     static void Reflect(FieldTable<NavWorld>& t);
@@ -33,8 +36,9 @@ class NavWorld : public Component {
     // The first active, enabled NavWorld of the scene, or nullptr.
     static NavWorld* Find(const Scene* scene);
 
-    // Builds from the shapes under `root` (this object when nullptr). On failure the old
-    // navmesh stays, the reason is logged and returned, and false is returned.
+    // Builds from the shapes under `root` (this object when nullptr): the whole navmesh the
+    // first time (or when the settings or the floor's heights change), the changed tiles after.
+    // On failure the old navmesh stays, the reason is logged and returned, and false is returned.
     bool Build(Transform* root = nullptr, std::string* error = nullptr);
     void SetMesh(std::unique_ptr<NavMesh> mesh);
     NavMesh* mesh() const { return m_mesh.get(); }

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "engine/log/Log.h"
+#include "engine/time/FrameWork.h"
 
 namespace sakanova::engine {
 
@@ -100,6 +101,7 @@ bool SqlitePrefsStore::Upsert(const std::string& key, const std::string& value) 
 }
 
 bool SqlitePrefsStore::SetString(const std::string& key, const std::string& value) {
+    ScopedFrameWork work("save write");
     // A single statement outside BEGIN is its own transaction in SQLite.
     if (!Upsert(key, value)) {
         Log::Write("Prefs write failed : " + key + " : " + m_lastError);
@@ -109,6 +111,7 @@ bool SqlitePrefsStore::SetString(const std::string& key, const std::string& valu
 }
 
 bool SqlitePrefsStore::SetMany(const std::vector<std::pair<std::string, std::string>>& values) {
+    ScopedFrameWork work("save write");
     if (!Exec("BEGIN IMMEDIATE;")) return false;
     for (auto& [k, v] : values) {
         if (!Upsert(k, v)) {

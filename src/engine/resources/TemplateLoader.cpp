@@ -1,11 +1,13 @@
 #include "engine/resources/TemplateLoader.h"
 
 #include "engine/resources/TemplateBuilder.h"
+#include "engine/time/FrameWork.h"
 
 namespace sakanova::engine {
 
 std::optional<TemplateInstance> TemplateLoader::Instantiate(std::string_view path, Transform* parent,
                                                             std::string* error) {
+    ScopedFrameWork work("template spawn");
     TemplateBuilder builder(m_scene, m_library, false);
     TemplateInstance instance;
     if (!builder.Build(path, parent, &instance)) {

@@ -13,11 +13,12 @@ namespace {
 
 using navtest::InWall;
 
-// Does any point along the path's segments fall inside the wall grown by `margin`?
+// Does any point along the path's segments come closer to the wall than `margin`?
 bool PathCrossesWall(const NavPath& p, float margin) {
     for (size_t i = 1; i < p.corners.size(); ++i)
         for (int k = 0; k <= 50; ++k)
-            if (InWall(glm::mix(p.corners[i - 1], p.corners[i], k / 50.0f), margin)) return true;
+            if (navtest::DistanceToWall(glm::mix(p.corners[i - 1], p.corners[i], k / 50.0f)) < margin)
+                return true;
     return false;
 }
 

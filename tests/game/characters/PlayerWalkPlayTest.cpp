@@ -58,11 +58,12 @@ TEST_F(WalledFloor, TheStageBuildsItsNavmeshOnItsRoot) {
     ASSERT_NE(world->mesh(), nullptr);
     EXPECT_TRUE(world->mesh()->IsWalkable(Vec3(0, 0, -3), 0.05f));
     EXPECT_FALSE(world->mesh()->IsWalkable(Vec3(0, 0, 0), 0.05f)) << "the wall is not floor";
-    // Built again (an area opened): the same world, a new mesh.
+    // Built again with nothing changed on the floor: the same world and mesh, no tile rebuilt.
     const engine::NavMesh* before = world->mesh();
     EXPECT_TRUE(BuildStageNavMesh(stage));
     EXPECT_EQ(stage->gameObject()->GetComponents<engine::NavWorld>().size(), 1u);
-    EXPECT_NE(world->mesh(), before);
+    EXPECT_EQ(world->mesh(), before);
+    EXPECT_EQ(world->mesh()->lastRebuiltTiles(), 0);
     EXPECT_FALSE(BuildStageNavMesh(nullptr));
 }
 
