@@ -43,6 +43,7 @@
 #include "game/stacks/ObjectStack.h"
 #include "game/stacks/PickupObject.h"
 #include "game/stacks/PickupObjectManager.h"
+#include "game/stage/StageRecordRepair.h"
 #include "game/stations/ChefSeat.h"
 #include "game/stations/ChefSeat_Buffet.h"
 #include "game/stations/CounterSeat.h"
@@ -271,6 +272,7 @@ void Stage::Initialize() {
     generator->GenerateNPC = true;
 
     // 5. and 6.
+    StageRecordRepair::Apply(*this);  // the stored values, checked against this restaurant first
     UserDataManager* user = UserDataManager::instance();
     for (const auto& ref : interactionList)
         if (sakanova::Interaction* i = ref.Get()) i->Initialize(user->IsOpenInteraction(i->No()));
@@ -309,6 +311,7 @@ void Stage::Initialize() {
     generator->HirePartTimeNpc(CharacterType::Fishing);
     generator->HirePartTimeNpc(CharacterType::Cooking);
     generator->HirePartTimeNpc(CharacterType::Serving);
+    user->ForgetWorkerPositions();  // the hires have read their posts; each counts itself on sitting
 
     // 12. The current step starts again from its first entry once the restaurant has settled.
     GameManager::Delay(gameObject(), 2.0f, [this] { SetStageLv(UserDataManager::instance()->StageLv()); });
@@ -702,6 +705,7 @@ bool Stage::RestorePeopleAndGoods() {
             if (Sushibar_TableTuna* tuna = ref.Get()) tuna->Load_SetFood(foods);
         for (const auto& ref : sushibars)
             if (Sushibar* bar = ref.Get()) bar->Load_SetFood(foods);
+        user->RemoveFoods(foods);  // what no slot took is gone from the restaurant
     }
 
     // 8.7 Tuna.
