@@ -214,13 +214,13 @@ bool UserDataManager::Commit(std::vector<std::pair<std::string, std::string>> va
         m_unsaved.clear();
         return true;
     }
-    for (auto& [key, value] : values) {
-        auto held =
-            std::find_if(m_unsaved.begin(), m_unsaved.end(), [&](const auto& p) { return p.first == key; });
+    for (auto& owed : values) {
+        auto held = std::find_if(m_unsaved.begin(), m_unsaved.end(),
+                                 [&](const auto& p) { return p.first == owed.first; });
         if (held != m_unsaved.end())
-            held->second = std::move(value);
+            held->second = std::move(owed.second);
         else
-            m_unsaved.emplace_back(std::move(key), std::move(value));
+            m_unsaved.push_back(std::move(owed));
     }
     std::string reason = prefs.LastError();
     NoteWriteFailure(reason.empty() ? "the store refused the write" : reason);
