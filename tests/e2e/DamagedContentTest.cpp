@@ -1,12 +1,14 @@
 // A content folder that is not whole stops the headless game before it plays, naming the
 // file: a missing table, a missing script table of a stage in the stage list, a table that is
-// a pipe (which would hang the start). A long damaged cell is named by its start only.
+// a pipe (which would hang the start), a template path that leaves the content folder. A long damaged cell is
+// named by its start only.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "support/CliRun.h"
@@ -33,6 +35,15 @@ TEST(DamagedContent, AContentFolderThatIsNotWholeStopsTheStartNamingTheFile) {
              mkfifo((c / "Table/Fish.csv").c_str(), 0644);
          },
          "Table/Fish.csv"},
+        {"a stage template outside the content folder",
+         [](const fs::path& c) {
+             fs::copy(c / "Stage/Stage02.json", c.parent_path() / "Stage02.json");
+             std::ifstream in(c / "Scene/Main.json");
+             std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+             text.replace(text.find("\"Stage/Stage02\""), 15, "\"../Stage02\"");
+             std::ofstream(c / "Scene/Main.json", std::ios::trunc) << text;
+         },
+         "'../Stage02' leaves the content folder"},
         {"a megabyte cell",
          [](const fs::path& c) {
              std::ofstream fish(c / "Table/Fish.csv", std::ios::binary | std::ios::trunc);
