@@ -32,6 +32,24 @@ void DecodeAndRoundTrip(const std::string& stored) {
     if (back.ToJson() != record.ToJson()) std::abort();
 }
 
+// The game's own reading: damaged fields keep their defaults, and what it takes stores and
+// reads back whole.
+template <class Record>
+void DecodeTolerantAndRoundTrip(const std::string& stored) {
+    Record record;
+    std::string why, damaged;
+    if (!sakanova::SaveCodec::Decode(stored, kKey, record, &why, &damaged)) {
+        if (why.empty()) std::abort();
+        return;
+    }
+    auto again = sakanova::SaveCodec::Encode(record.ToJson(), kKey);
+    if (!again) std::abort();
+    Record back;
+    damaged.clear();
+    if (!sakanova::SaveCodec::Decode(*again, kKey, back, &why, &damaged) || !damaged.empty()) std::abort();
+    if (back.ToJson() != record.ToJson()) std::abort();
+}
+
 }  // namespace
 
 // The first byte picks what the rest is: 0 a stored value as it is, 1 the plain JSON of a
@@ -57,12 +75,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     switch ((mode / 3) % 3) {
         case 0:
             DecodeAndRoundTrip<sakanova::UserData>(stored);
+            DecodeTolerantAndRoundTrip<sakanova::UserData>(stored);
             break;
         case 1:
             DecodeAndRoundTrip<sakanova::StageData>(stored);
+            DecodeTolerantAndRoundTrip<sakanova::StageData>(stored);
             break;
         default:
             DecodeAndRoundTrip<sakanova::StageBuffetData>(stored);
+            DecodeTolerantAndRoundTrip<sakanova::StageBuffetData>(stored);
             break;
     }
     return 0;

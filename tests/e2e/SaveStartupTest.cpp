@@ -99,16 +99,20 @@ TEST(SaveStartup, AnUnusableSaveKeyStopsTheStartWithAMessage) {
     EXPECT_EQ(r.err.find("too-short"), std::string::npos) << "the key is never printed";
     EXPECT_FALSE(std::filesystem::exists(dir.File("prefs.sqlite3")));
 
-    // Another valid key reads none of the saves written with the first: they are kept aside.
+    // Another valid key reads none of the saves written with the first: that is a save of
+    // another key, not a new player, so the game refuses to start and changes nothing.
     ASSERT_EQ(RunCli("play --frames 1 --data-dir " + dir.path).code, 0);
-    auto other = RunCli("play --frames 1 --data-dir " + dir.path,
-                        "SAKANOVA_SAVE_KEY=ffffffffffffffffffffffffffffffff");
-    EXPECT_EQ(other.code, 0) << other.err;
-    EXPECT_NE(other.out.find("Save value unreadable : GameData : "), std::string::npos) << other.out;
-    EXPECT_NE(other.out.find("Save value kept aside : GameData as GameData.bad"), std::string::npos)
-        << other.out;
-    auto dump = RunCli("save dump --key GameData.bad --data-dir " + dir.path);
-    EXPECT_EQ(dump.code, 0) << "the copy reads with the key it was written with: " << dump.err;
+    auto before = RunCli("save dump --data-dir " + dir.path);
+    ASSERT_EQ(before.code, 0) << before.err;
+    for (const char* command : {"play --frames 1", "save check"}) {
+        auto other = RunCli(std::string(command) + " --data-dir " + dir.path,
+                            "SAKANOVA_SAVE_KEY=ffffffffffffffffffffffffffffffff");
+        EXPECT_EQ(other.code, 1) << command << ": " << other.err;
+        EXPECT_NE(other.err.find("SAKANOVA_SAVE_KEY"), std::string::npos) << command << ": " << other.err;
+    }
+    auto after = RunCli("save dump --data-dir " + dir.path);
+    EXPECT_EQ(after.code, 0) << after.err;
+    EXPECT_EQ(after.out, before.out) << "nothing stored was changed or moved aside";
 }
 
 }  // namespace

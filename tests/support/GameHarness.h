@@ -56,6 +56,25 @@ class GameHarness {
         return h;
     }
 
+    // A game on `store`, for stores that misbehave on purpose.
+    static std::unique_ptr<GameHarness> WithStore(std::unique_ptr<engine::PrefsStore> store) {
+        auto h = std::make_unique<GameHarness>();
+        SessionOptions o;
+        o.prefs = std::move(store);
+        o.contentDir = SAKANOVA_SOURCE_DIR "/content";
+        auto clock = std::make_unique<engine::FixedClock>();
+        h->clockPtr = clock.get();
+        o.clock = std::move(clock);
+        std::string error;
+        h->session.reset();
+        h->session = GameSession::Open(std::move(o), &error);
+        EXPECT_NE(h->session, nullptr) << error;
+        auto a = std::make_unique<engine::MemoryAnalyticsService>();
+        h->analytics = a.get();
+        h->session->engine().services().analytics = std::move(a);
+        return h;
+    }
+
     engine::Engine& engine() { return session->engine(); }
     void Start() {
         std::string error;

@@ -21,6 +21,12 @@ bool CliArgs::Parse(int argc, char** argv, int first, const std::set<std::string
                 *error = a + " needs a value";
                 return false;
             }
+            // An empty value is a mistake in a script ("--data-dir $DIR" with DIR unset),
+            // never a wish for the default.
+            if (argv[i + 1][0] == '\0') {
+                *error = a + " needs a value, got an empty one";
+                return false;
+            }
             m_values[a] = argv[++i];
         } else {
             *error = "unknown flag " + a;

@@ -2,10 +2,13 @@
 
 #include <time.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -15,6 +18,7 @@
 #include "app/cli/FullRestaurantSave.h"
 #include "app/cli/RestaurantWatch.h"
 #include "app/cli/ScratchDir.h"
+#include "app/cli/StopSignals.h"
 #include "engine/log/Log.h"
 #include "engine/time/FrameWork.h"
 #include "engine/time/WallClock.h"
@@ -22,6 +26,7 @@
 #include "game/core/Enums.h"
 #include "game/core/GameManager.h"
 #include "game/data/DataManager.h"
+#include "game/save/UserDataManager.h"
 #include "game/session/GameSession.h"
 #include "game/stage/Stage.h"
 
@@ -148,6 +153,16 @@ int RunPlay(int argc, char** argv) {
             dataDir = scratch.path;
         }
     }
+    // The report is checked before the run: a run of an hour must not end in "cannot write".
+    if (args.Has("--report")) {
+        std::FILE* probe = std::fopen(args.Get("--report").c_str(), "a");
+        if (!probe) {
+            std::fprintf(stderr, "sakanova-cli play: cannot write the report %s: %s\n",
+                         args.Get("--report").c_str(), std::strerror(errno));
+            return 2;
+        }
+        std::fclose(probe);
+    }
 
     engine::Log::SetEchoToStderr(false);
     engine::Log::SetEchoToStdout(!full);
@@ -199,7 +214,8 @@ int RunPlay(int argc, char** argv) {
     nlohmann::json worstCpuByWork = nlohmann::json::object();
     auto loopStart = WallTime::now();
     long long ran = 0;
-    for (; ran < frames; ++ran) {
+    StopSignals::Install();
+    for (; ran < frames && !StopSignals::Received(); ++ran) {
         engine::FrameWork::BeginFrame();
         double cpuStart = CpuUs();
         auto frameStart = WallTime::now();
@@ -243,6 +259,13 @@ int RunPlay(int argc, char** argv) {
         }
     }
     double wallSeconds = MsSince(loopStart) / 1000.0;
+    int stopSignal = StopSignals::Received();
+    if (stopSignal) {
+        // Stopped from outside between two frames: the stage is written as a pause writes it.
+        std::fprintf(stderr, "sakanova-cli play: stopped by signal %d after %lld frames\n", stopSignal, ran);
+        if (UserDataManager* user = UserDataManager::TryInstance(); user && session->InGame())
+            user->SaveStageData(true);
+    }
     auto* gm = GameManager::TryInstance();
     GameStep step = gm ? gm->gameStep : GameStep::Loading;
     std::printf("gameStep : %s\n", step == GameStep::InGame ? "InGame" : "Loading");
@@ -256,6 +279,17 @@ int RunPlay(int argc, char** argv) {
         if (run->ScriptFinished() && !steps.empty())
             std::printf("autoplay : the script finished at game minute %.2f\n", steps.back());
     }
+
+    // Progress the store refused is said once per kind of failure, and the run does not pass.
+    std::map<std::string, int> failures;
+    bool unsaved = false;
+    if (UserDataManager* user = UserDataManager::TryInstance()) {
+        failures = user->WriteFailures();
+        unsaved = user->HasUnsavedProgress();
+    }
+    for (const auto& [kind, count] : failures)
+        std::fprintf(stderr, "sakanova-cli play: %d save writes failed: %s%s\n", count, kind.c_str(),
+                     unsaved ? "" : " (stored later)");
 
     if (args.Has("--report")) {
         double gameSeconds = session->engine().time().time;
@@ -283,15 +317,26 @@ int RunPlay(int argc, char** argv) {
             report.update(run->Counters());
         else
             report.update(watch.Report());
-        std::ofstream out(args.Get("--report"));
-        out << report.dump(2) << "\n";
-        if (!out) {
-            std::fprintf(stderr, "sakanova-cli play: cannot write the report %s\n",
-                         args.Get("--report").c_str());
+        if (stopSignal) report["stoppedBySignal"] = stopSignal;
+        report["progressStored"] = !unsaved;
+        if (!failures.empty()) report["saveWriteFailures"] = failures;
+        // Written through to the end: a full disk (or /dev/full) shows only when the data is flushed.
+        std::string text = report.dump(2) + "\n";
+        std::FILE* out = std::fopen(args.Get("--report").c_str(), "w");
+        bool written = out && std::fwrite(text.data(), 1, text.size(), out) == text.size();
+        int why = errno;
+        if (out && std::fclose(out) != 0 && written) {
+            written = false;
+            why = errno;
+        }
+        if (!written) {
+            std::fprintf(stderr, "sakanova-cli play: cannot write the report %s: %s\n",
+                         args.Get("--report").c_str(), std::strerror(why));
             return 1;
         }
     }
-    return 0;
+    if (stopSignal) return 128 + stopSignal;
+    return unsaved ? 1 : 0;
 }
 
 }  // namespace sakanova::cli

@@ -5,11 +5,13 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "app/cli/CliArgs.h"
+#include "engine/prefs/DataDirLock.h"
 #include "engine/prefs/SaveCipherKey.h"
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "engine/resources/Paths.h"
@@ -82,7 +84,8 @@ int Dump(int argc, char** argv) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec))
         return Fail("dump", "no save in " + dir + " (" + path + " is missing)", 1);
-    auto store = engine::SqlitePrefsStore::Open(path, &error);
+    // A dump writes nothing, so it may read while a game runs and on a read-only folder.
+    auto store = engine::SqlitePrefsStore::OpenReadOnly(path, &error);
     if (!store) return Fail("dump", error, 1);
 
     std::vector<std::string> keys;
@@ -97,7 +100,26 @@ int Dump(int argc, char** argv) {
     int result = 0;
     for (const auto& key : keys) {
         std::string why;
-        auto json = SaveCodec::DecodeJson(store->GetString(key), cipherKey, &why);
+        std::string stored = store->GetString(key);
+        auto json = SaveCodec::DecodeJson(stored, cipherKey, &why);
+        bool stage = false;
+        if (json && IsRecordKey(key, &stage)) {
+            // What the game itself would make of the record, field by field.
+            std::string damaged;
+            bool read =
+                stage ? SaveCodec::Decode(stored, cipherKey, *std::make_unique<StageBuffetData>(), &why,
+                                          &damaged)
+                      : SaveCodec::Decode(stored, cipherKey, *std::make_unique<UserData>(), &why, &damaged);
+            if (!read) {
+                std::fprintf(stderr, "sakanova-cli save dump: %s: the game would refuse it: %s\n",
+                             key.c_str(), why.c_str());
+                result = 1;
+            } else if (!damaged.empty()) {
+                std::fprintf(stderr, "sakanova-cli save dump: %s: the game would refuse these fields: %s\n",
+                             key.c_str(), damaged.c_str());
+                result = 1;
+            }
+        }
         if (json) {
             out[key] = std::move(*json);
         } else if (IsBackupKey(key) && !args.Has("--key")) {
@@ -152,6 +174,9 @@ int Set(int argc, char** argv) {
 
     std::string dir = engine::Paths::FindDataDir(args.Get("--data-dir"));
     if (!engine::Paths::EnsureWritableDir(dir, &error)) return Fail("set", error, 1);
+    // A running game would overwrite the value within a second; it holds the folder.
+    auto lock = engine::DataDirLock::Acquire(dir, &error);
+    if (!lock) return Fail("set", error, 1);
     auto store = engine::SqlitePrefsStore::Open(dir + "/prefs.sqlite3", &error);
     if (!store) return Fail("set", error, 1);
     // The value replaced is kept under NAME.prev, in the same transaction.

@@ -17,6 +17,9 @@ class PrefsStore {
     virtual bool SetMany(const std::vector<std::pair<std::string, std::string>>& values) = 0;
     virtual bool DeleteKey(const std::string& key) = 0;
     virtual std::vector<std::string> Keys() const = 0;
+    // Why the last write failed, in the store's words ("database or disk is full"); empty
+    // when the store has nothing to say.
+    virtual std::string LastError() const { return {}; }
 
     bool HasKey(const std::string& key) const { return Get(key).has_value(); }
     std::string GetString(const std::string& key, const std::string& fallback = "") const {

@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cstring>
 
-#include "engine/log/Log.h"
 #include "engine/time/FrameWork.h"
 
 namespace sakanova::engine {
@@ -56,6 +55,38 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const std::string& path
     return s;
 }
 
+std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::OpenReadOnly(const std::string& path,
+                                                                 std::string* error) {
+    std::unique_ptr<SqlitePrefsStore> s(new SqlitePrefsStore());
+    s->m_path = path;
+    auto tryOpen = [&](const std::string& name, int flags) {
+        if (s->m_db) sqlite3_close(s->m_db);
+        s->m_db = nullptr;
+        if (sqlite3_open_v2(name.c_str(), &s->m_db, flags, nullptr) != SQLITE_OK) return false;
+        return sqlite3_prepare_v2(s->m_db, "SELECT value FROM prefs WHERE key=?1;", -1, &s->m_get, nullptr) ==
+               SQLITE_OK;
+    };
+    // A store in a folder that cannot be written may still need its shared-memory file; read
+    // it as an unchanging file then (a game that could change it holds the folder's lock).
+    if (!tryOpen(path, SQLITE_OPEN_READONLY) &&
+        !tryOpen("file:" + path + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI)) {
+        if (error)
+            *error = "cannot read preference store " + path + ": " +
+                     (s->m_db ? sqlite3_errmsg(s->m_db) : "out of memory");
+        return nullptr;
+    }
+    return s;
+}
+
+bool SqlitePrefsStore::CheckWritable(std::string* error) {
+    if (!m_put || !Exec("BEGIN IMMEDIATE;")) {
+        if (error) *error = "the preference store " + m_path + " cannot be written: " + m_lastError;
+        return false;
+    }
+    Exec("ROLLBACK;");
+    return true;
+}
+
 SqlitePrefsStore::~SqlitePrefsStore() {
     sqlite3_finalize(m_get);
     sqlite3_finalize(m_put);
@@ -88,6 +119,10 @@ std::optional<std::string> SqlitePrefsStore::Get(const std::string& key) const {
 }
 
 bool SqlitePrefsStore::Upsert(const std::string& key, const std::string& value) {
+    if (!m_put) {
+        m_lastError = "the store is open for reading only";
+        return false;
+    }
     sqlite3_reset(m_put);
     sqlite3_bind_text(m_put, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     sqlite3_bind_text(m_put, 2, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
@@ -103,11 +138,8 @@ bool SqlitePrefsStore::Upsert(const std::string& key, const std::string& value) 
 bool SqlitePrefsStore::SetString(const std::string& key, const std::string& value) {
     ScopedFrameWork work("save write");
     // A single statement outside BEGIN is its own transaction in SQLite.
-    if (!Upsert(key, value)) {
-        Log::Write("Prefs write failed : " + key + " : " + m_lastError);
-        return false;
-    }
-    return true;
+    // A failure is the caller's to report (once per kind): a full disk fails every write.
+    return Upsert(key, value);
 }
 
 bool SqlitePrefsStore::SetMany(const std::vector<std::pair<std::string, std::string>>& values) {
@@ -115,21 +147,24 @@ bool SqlitePrefsStore::SetMany(const std::vector<std::pair<std::string, std::str
     if (!Exec("BEGIN IMMEDIATE;")) return false;
     for (auto& [k, v] : values) {
         if (!Upsert(k, v)) {
+            std::string why = m_lastError;
             Exec("ROLLBACK;");
-            Log::Write("Prefs write failed : " + k + " : " + m_lastError);
+            m_lastError = why;
             return false;
         }
     }
     if (!Exec("COMMIT;")) {
         // A transaction left open would swallow every later write and lose them all on close.
-        Log::Write("Prefs write failed : commit : " + m_lastError);
+        std::string why = m_lastError;
         Exec("ROLLBACK;");
+        m_lastError = why;
         return false;
     }
     return true;
 }
 
 bool SqlitePrefsStore::DeleteKey(const std::string& key) {
+    if (!m_del) return false;
     sqlite3_reset(m_del);
     sqlite3_bind_text(m_del, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     int rc = sqlite3_step(m_del);

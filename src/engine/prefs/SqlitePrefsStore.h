@@ -15,6 +15,8 @@ class SqlitePrefsStore : public PrefsStore {
   public:
     // Returns nullptr and fills `error` (naming the file and the reason) when it cannot open.
     static std::unique_ptr<SqlitePrefsStore> Open(const std::string& path, std::string* error);
+    // Reading only: nothing is created or written, so it works on a read-only folder too.
+    static std::unique_ptr<SqlitePrefsStore> OpenReadOnly(const std::string& path, std::string* error);
     ~SqlitePrefsStore() override;
 
     std::optional<std::string> Get(const std::string& key) const override;
@@ -24,6 +26,10 @@ class SqlitePrefsStore : public PrefsStore {
     std::vector<std::string> Keys() const override;
     const std::string& path() const { return m_path; }
     const std::string& lastError() const { return m_lastError; }
+    std::string LastError() const override { return m_lastError; }
+    // Whether a write could be stored now: takes the write lock and lets it go at once,
+    // changing nothing. A read-only file or a leftover read-only shared-memory file fails here.
+    bool CheckWritable(std::string* error);
 
   private:
     SqlitePrefsStore() = default;

@@ -69,6 +69,10 @@ std::optional<std::string> Paths::ResolveInside(const std::string& root, const s
 }
 
 bool Paths::ReadFile(const std::string& path, std::string* out) {
+    // A pipe or a device in the content folder would hang the start or never end; only plain
+    // files are content.
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return false;
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     std::ostringstream ss;

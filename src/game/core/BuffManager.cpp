@@ -8,6 +8,7 @@
 #include "engine/scene/Reflect.h"
 #include "engine/time/FrameTime.h"
 #include "game/characters/NPCGenerateManager.h"
+#include "game/core/GameManager.h"
 #include "game/core/VariableManager.h"
 #include "game/save/UserDataManager.h"
 
@@ -142,7 +143,16 @@ double BuffManager::SecondsSinceSavedStart() const {
     engine::Engine* e = engine::Engine::Current();
     if (!user || !e) return 0;
     int64_t start = engine::WallClock::ToMs(user->BoostStartTime().GetDateTime(false, e->clock()));
-    return static_cast<double>(e->clock().NowLocalMs() - start) / 1000.0;
+    int64_t now = e->clock().NowLocalMs();
+    // A clock set back must not hand the boost back the time it has run: the last moment the
+    // restaurant was seen (stored at every pause) is the earliest "now" can be.
+    GameManager* gm = GameManager::TryInstance();
+    if (const StageData* r = gm ? user->GetStageData(gm->CurrentStageNo_ForSave()) : nullptr;
+        r && r->LastConnectTime.IsValid()) {
+        DateTimeData seen = r->LastConnectTime;
+        now = std::max(now, engine::WallClock::ToMs(seen.GetDateTime(false, e->clock())));
+    }
+    return static_cast<double>(now - start) / 1000.0;
 }
 
 void BuffManager::SaveStartNow() {

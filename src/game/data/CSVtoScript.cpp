@@ -11,8 +11,13 @@ bool CSVtoScript::LoadTable() {
 bool CSVtoScript::ReadTable(const std::string& file) {
     bool ok = true;
     CSVReader::instance()->ReadNew(file, [&](const CSVReader::Rows* rows) {
-        if (!rows) return;
         m_file = file + ".csv";
+        if (!rows) {
+            // A table that is not there leaves a game that cannot progress: stop with its name.
+            m_error = m_file + " is missing, not a plain file, or outside the content folder";
+            ok = false;
+            return;
+        }
         for (size_t i = 0; i < rows->size() && ok; ++i) {
             m_line = static_cast<int>(i) + 2;  // rows are consecutive from line 2
             ok = SetData((*rows)[i]);
@@ -34,7 +39,7 @@ bool CSVtoScript::ReadInt(const CSVRow& row, const char* column, int32_t* out) {
     const CSVValue* v = Cell(row, column);
     if (!v) return false;
     std::string text = v->ToString();
-    if (!CSVValue::TryParseInt(text, out)) return Fail(column, "\"" + text + "\" is not a whole number");
+    if (!CSVValue::TryParseInt(text, out)) return Fail(column, Quote(text) + " is not a whole number");
     return true;
 }
 
@@ -42,7 +47,7 @@ bool CSVtoScript::ReadFloat(const CSVRow& row, const char* column, float* out) {
     const CSVValue* v = Cell(row, column);
     if (!v) return false;
     std::string text = v->ToString();
-    if (!CSVValue::TryParseFloat(text, out)) return Fail(column, "\"" + text + "\" is not a number");
+    if (!CSVValue::TryParseFloat(text, out)) return Fail(column, Quote(text) + " is not a number");
     return true;
 }
 
@@ -58,6 +63,15 @@ bool CSVtoScript::ReadBool(const CSVRow& row, const char* column, bool* out) {
     if (!ReadText(row, column, &text)) return false;
     *out = text == "TRUE";
     return true;
+}
+
+std::string CSVtoScript::Quote(const std::string& text) {
+    // A damaged cell may be a megabyte long; the line names it by its start.
+    constexpr size_t kShown = 40;
+    if (text.size() <= kShown) return "\"" + text + "\"";
+    size_t cut = kShown;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // whole characters
+    return "\"" + text.substr(0, cut) + "...\" (" + std::to_string(text.size()) + " bytes)";
 }
 
 bool CSVtoScript::Fail(const char* column, const std::string& what) {

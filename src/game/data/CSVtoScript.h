@@ -45,12 +45,14 @@ class CSVtoScript {
         std::string text;
         if (!ReadText(row, column, &text)) return false;
         std::optional<T> v = Function::GetEnumType<T>(text);
-        if (!v) return Fail(column, "\"" + text + "\" is not a " + typeName + " name");
+        if (!v) return Fail(column, Quote(text) + " is not a " + typeName + " name");
         *out = *v;
         return true;
     }
     // Records the message for the row being converted; always false.
     bool Fail(const char* column, const std::string& what);
+    // `text` in quotes, cut to a short start when it is long.
+    static std::string Quote(const std::string& text);
 
   private:
     const CSVValue* Cell(const CSVRow& row, const char* column);

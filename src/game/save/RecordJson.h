@@ -1,7 +1,8 @@
 #pragma once
-// Writing and reading a whole save record through its field list. A read goes into a copy
-// that replaces the record only when every field was readable, so a damaged value never
-// leaves a record half taken.
+// Writing and reading a whole save record through its field list. A strict read (no
+// `damaged` list) goes into a copy that replaces the record only when every field was
+// readable. A tolerant read takes every readable field and leaves each damaged one at the
+// record's value, naming it in `damaged`: one bad field never costs the player the rest.
 #include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
@@ -20,7 +21,8 @@ nlohmann::ordered_json RecordToJson(const R& record, FieldsFn fields) {
 }
 
 template <class R, class FieldsFn>
-bool RecordFromJson(R& record, const nlohmann::ordered_json& json, std::string* error, FieldsFn fields) {
+bool RecordFromJson(R& record, const nlohmann::ordered_json& json, std::string* error, FieldsFn fields,
+                    std::string* damaged = nullptr) {
     if (!json.is_object()) {
         if (error) *error = "not a JSON object";
         return false;
@@ -28,10 +30,11 @@ bool RecordFromJson(R& record, const nlohmann::ordered_json& json, std::string* 
     RecordJsonReader r(json);
     R read = record;
     fields(read, r);
-    if (!r.ok()) {
+    if (!r.ok() && !damaged) {
         if (error) *error = r.error();
         return false;
     }
+    if (damaged) *damaged = r.error();
     record = std::move(read);
     return true;
 }

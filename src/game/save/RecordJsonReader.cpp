@@ -25,15 +25,20 @@ bool ToInt(const nlohmann::ordered_json& j, int* out) {
 }
 }  // namespace
 
+std::string RecordJsonReader::error() const {
+    std::string s;
+    for (const auto& e : m_errors) s += (s.empty() ? "" : "; ") + e;
+    return s;
+}
+
 const nlohmann::ordered_json* RecordJsonReader::Find(const char* name) const {
-    if (!ok()) return nullptr;
     auto it = m_json.find(name);
     if (it == m_json.end() || it->is_null()) return nullptr;
     return &*it;
 }
 
 void RecordJsonReader::Fail(const char* name, const char* what) {
-    if (ok()) m_error = std::string(name) + ": " + what;
+    m_errors.push_back(std::string(name) + ": " + what);
 }
 
 void RecordJsonReader::operator()(const char* name, bool& v) {
@@ -89,7 +94,7 @@ void RecordJsonReader::operator()(const char* name, DateTimeData& v) {
     std::string why;
     DateTimeData read;
     if (!read.FromJson(*j, &why)) {
-        m_error = std::string(name) + "." + why;
+        m_errors.push_back(std::string(name) + "." + why);
         return;
     }
     v = read;

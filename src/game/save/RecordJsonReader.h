@@ -1,7 +1,7 @@
 #pragma once
 // Reads a save record's fields from JSON: fields present are filled, absent ones (or null)
-// keep their defaults. A present field of the wrong type stops the read with a reason that
-// names the field, so a damaged record is never half taken.
+// keep their defaults. A present field of the wrong type keeps its default and is named in
+// `errors()`, one reason per field; the caller decides whether the rest is taken.
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -23,16 +23,18 @@ class RecordJsonReader {
     void operator()(const char* name, std::vector<int>& v);
     void operator()(const char* name, DateTimeData& v);
 
-    bool ok() const { return m_error.empty(); }
-    const std::string& error() const { return m_error; }
+    bool ok() const { return m_errors.empty(); }
+    // Every damaged field with its reason, "; " between them.
+    std::string error() const;
+    const std::vector<std::string>& errors() const { return m_errors; }
 
   private:
-    // The value of `name`, or nullptr when it is absent or null or a read already failed.
+    // The value of `name`, or nullptr when it is absent or null.
     const nlohmann::ordered_json* Find(const char* name) const;
     void Fail(const char* name, const char* what);
 
     const nlohmann::ordered_json& m_json;
-    std::string m_error;
+    std::vector<std::string> m_errors;
 };
 
 }  // namespace sakanova

@@ -41,11 +41,14 @@ nlohmann::ordered_json StageBuffetData::ToJson() const {
     });
 }
 
-bool StageBuffetData::FromJson(const nlohmann::ordered_json& json, std::string* error) {
-    return RecordFromJson(*this, json, error, [](auto& self, auto& v) {
-        Fields(self, v);
-        BuffetFields(self, v);
-    });
+bool StageBuffetData::FromJson(const nlohmann::ordered_json& json, std::string* error, std::string* damaged) {
+    return RecordFromJson(
+        *this, json, error,
+        [](auto& self, auto& v) {
+            Fields(self, v);
+            BuffetFields(self, v);
+        },
+        damaged);
 }
 
 }  // namespace sakanova

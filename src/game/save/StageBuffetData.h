@@ -91,7 +91,8 @@ class StageBuffetData : public StageData {
         v("BuffetSeat16", self.BuffetSeat16);
     }
     nlohmann::ordered_json ToJson() const override;
-    bool FromJson(const nlohmann::ordered_json& json, std::string* error) override;
+    bool FromJson(const nlohmann::ordered_json& json, std::string* error,
+                  std::string* damaged = nullptr) override;
 };
 
 }  // namespace sakanova

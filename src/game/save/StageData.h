@@ -98,7 +98,9 @@ class StageData {
     virtual nlohmann::ordered_json ToJson() const;
     // Fills the fields present in `json`; on a field of the wrong shape nothing is changed
     // and `error` names the field.
-    virtual bool FromJson(const nlohmann::ordered_json& json, std::string* error);
+    // With `damaged`, damaged fields keep their defaults and are named there (see RecordJson.h).
+    virtual bool FromJson(const nlohmann::ordered_json& json, std::string* error,
+                          std::string* damaged = nullptr);
 };
 
 }  // namespace sakanova

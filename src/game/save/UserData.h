@@ -56,7 +56,8 @@ class UserData {
     nlohmann::ordered_json ToJson() const;
     // Fills the fields present in `json`; on a field of the wrong shape nothing is changed
     // and `error` names the field.
-    bool FromJson(const nlohmann::ordered_json& json, std::string* error);
+    // With `damaged`, damaged fields keep their defaults and are named there (see RecordJson.h).
+    bool FromJson(const nlohmann::ordered_json& json, std::string* error, std::string* damaged = nullptr);
 };
 
 }  // namespace sakanova

@@ -12,6 +12,12 @@
 
 namespace sakanova {
 
+SAKANOVA_REGISTER_COMPONENT(UserDataManager)
+
+void UserDataManager::Reflect(engine::FieldTable<UserDataManager>& t) {
+    t.Field("m_saveInterval", &UserDataManager::m_saveInterval);
+}
+
 namespace {
 engine::Engine& E() {
     return *engine::Engine::Current();
@@ -22,6 +28,26 @@ bool IsStageKey(const std::string& key) {
     if (key.size() <= prefix.size() || key.compare(0, prefix.size(), prefix) != 0) return false;
     return std::all_of(key.begin() + static_cast<long>(prefix.size()), key.end(),
                        [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+}
+// Money is never a debt and an open stage is a stage number, listed once; a record that says
+// otherwise was damaged. What was put right, "" when nothing.
+std::string RepairUserRecord(UserData& u) {
+    std::string out;
+    if (u.Money < 0) {
+        out = "Money " + std::to_string(u.Money) + " becomes 0";
+        u.Money = 0;
+    }
+    std::vector<int> open;
+    for (int n : u.OpenStageList)
+        if (n >= 1 && n <= UserDataManager::kMaxStageNo &&
+            std::find(open.begin(), open.end(), n) == open.end())
+            open.push_back(n);
+    if (open.size() != u.OpenStageList.size()) {
+        out += (out.empty() ? "" : "; ") + std::string("OpenStageList: ") +
+               std::to_string(u.OpenStageList.size() - open.size()) + " repeated or unknown stages dropped";
+        u.OpenStageList = std::move(open);
+    }
+    return out;
 }
 }  // namespace
 
@@ -46,8 +72,13 @@ void UserDataManager::Load(std::function<void()> complete) {
         userData.CurrentStageNo = 1;
     } else {
         UserData loaded;
-        std::string why;
-        if (SaveCodec::Decode(*raw, m_key, loaded, &why)) {
+        std::string why, damaged;
+        if (SaveCodec::Decode(*raw, m_key, loaded, &why, &damaged)) {
+            // The readable fields stay; the stored value is kept as it was for what did not read.
+            std::string fixed = RepairUserRecord(loaded);
+            if (!damaged.empty() || !fixed.empty())
+                KeepAside(kGameDataKey, *raw,
+                          damaged + (damaged.empty() || fixed.empty() ? "" : "; ") + fixed);
             if (loaded.CurrentStageNo > kMaxStageNo) {
                 // The rest of the record is good; keep the original before the stage number
                 // is put back to 1.
@@ -96,11 +127,15 @@ void UserDataManager::AddStageData(int no) {
     bool create = !raw || raw->empty();
     if (!create) {
         auto loaded = NewStageRecord(no);
-        std::string why;
-        if (SaveCodec::Decode(*raw, m_key, *loaded, &why)) {
+        std::string why, damaged;
+        if (SaveCodec::Decode(*raw, m_key, *loaded, &why, &damaged)) {
             // Menu entries below 50 are of an older numbering and name no dish.
             std::erase_if(loaded->OpenSushiMenuList, [](int t) { return t < 50; });
             stageDatas[static_cast<size_t>(no)] = std::move(loaded);
+            if (!damaged.empty()) {
+                KeepAside(key, *raw, damaged);
+                SaveStageData(no);  // the readable rest replaces the damaged value, its copy kept
+            }
         } else {
             KeepAside(key, *raw, why);
             stageDatas[static_cast<size_t>(no)] = NewStageRecord(no);
@@ -136,7 +171,7 @@ bool UserDataManager::Write(const std::string& key, const nlohmann::ordered_json
     std::string why;
     auto value = SaveCodec::Encode(json, m_key, &why);
     if (!value) {
-        engine::Log::Write("Save write failed : " + key + " : " + why);
+        NoteWriteFailure("the record cannot be encrypted: " + why);
         return false;
     }
     if (m_writeGroupDepth > 0) {
@@ -148,27 +183,56 @@ bool UserDataManager::Write(const std::string& key, const nlohmann::ordered_json
             m_groupedWrites.emplace_back(key, std::move(*value));
         return true;
     }
-    auto& prefs = E().prefs();
-    if (m_pendingBackups.empty()) return prefs.SetString(key, *value);
-    // The copy of an unreadable value and the record that replaces it go in one transaction.
-    auto values = m_pendingBackups;
-    values.emplace_back(key, std::move(*value));
-    if (!prefs.SetMany(values)) return false;
-    m_pendingBackups.clear();
-    return true;
+    return Commit({{key, std::move(*value)}});
 }
 
 void UserDataManager::EndWriteGroup() {
     if (m_writeGroupDepth <= 0 || --m_writeGroupDepth > 0 || m_groupedWrites.empty()) return;
-    auto values = m_pendingBackups;
-    values.insert(values.end(), m_groupedWrites.begin(), m_groupedWrites.end());
+    auto values = std::move(m_groupedWrites);
     m_groupedWrites.clear();
-    if (!E().prefs().SetMany(values)) {
-        engine::Log::Write("Save write failed : a grouped write of " + std::to_string(values.size()) +
-                           " records was rolled back");
-        return;
+    Commit(std::move(values));
+}
+
+bool UserDataManager::Commit(std::vector<std::pair<std::string, std::string>> values) {
+    // The copies of unreadable values and every record a failed write still owes go in the
+    // same transaction as this one: they are stored together or the game tries again.
+    std::vector<std::pair<std::string, std::string>> all = m_pendingBackups;
+    for (auto& pending : m_unsaved)
+        if (std::none_of(values.begin(), values.end(),
+                         [&](const auto& v) { return v.first == pending.first; }))
+            all.push_back(pending);
+    all.insert(all.end(), values.begin(), values.end());
+    auto& prefs = E().prefs();
+    auto store = [&] {
+        return all.size() == 1 ? prefs.SetString(all[0].first, all[0].second) : prefs.SetMany(all);
+    };
+    // One retry: a store busy for a moment takes the write the second time.
+    if (store() || store()) {
+        m_pendingBackups.clear();
+        if (!m_unsaved.empty())
+            engine::Log::Write("Save : the records that could not be stored are stored now");
+        m_unsaved.clear();
+        return true;
     }
-    m_pendingBackups.clear();
+    for (auto& owed : values) {
+        auto held = std::find_if(m_unsaved.begin(), m_unsaved.end(),
+                                 [&](const auto& p) { return p.first == owed.first; });
+        if (held != m_unsaved.end())
+            held->second = std::move(owed.second);
+        else
+            m_unsaved.push_back(std::move(owed));
+    }
+    std::string reason = prefs.LastError();
+    NoteWriteFailure(reason.empty() ? "the store refused the write" : reason);
+    return false;
+}
+
+void UserDataManager::NoteWriteFailure(const std::string& kind) {
+    // One line per kind of failure: a full disk fails every write, and the log must still say
+    // something useful.
+    if (m_writeFailures[kind]++ == 0)
+        engine::Log::Write("Save write failed : " + kind +
+                           " : progress is not stored until a write succeeds");
 }
 
 void UserDataManager::KeepAside(const std::string& key, const std::string& raw, const std::string& reason) {
@@ -197,6 +261,31 @@ void UserDataManager::KeepAside(const std::string& key, const std::string& raw, 
     }
 }
 
+bool UserDataManager::KeyFitsStore(const engine::PrefsStore& prefs, const std::string& key,
+                                   std::string* error) {
+    int records = 0, keyFailures = 0;
+    for (const auto& name : prefs.Keys()) {
+        if (name != kGameDataKey && !IsStageKey(name)) continue;
+        auto raw = prefs.Get(name);
+        if (!raw || raw->empty()) continue;
+        ++records;
+        SaveCodec::Failure failure = SaveCodec::Failure::None;
+        std::string why;
+        SaveCodec::DecodeText(*raw, key, &why, &failure);
+        if (failure == SaveCodec::Failure::None) {
+            // Decrypted text that is no JSON is what a wrong key gives too, now and then.
+            SaveCodec::DecodeJson(*raw, key, &why, &failure);
+        }
+        if (SaveCodec::IsKeyFailure(failure)) ++keyFailures;
+    }
+    if (records == 0 || keyFailures < records) return true;
+    if (error)
+        *error = "none of the " + std::to_string(records) +
+                 " stored records decrypts with the save key in use; the save was written with another "
+                 "key: set SAKANOVA_SAVE_KEY to that key (nothing was changed)";
+    return false;
+}
+
 void UserDataManager::ResetData() {
     auto& prefs = E().prefs();
     prefs.DeleteKey(kGameDataKey);
@@ -210,6 +299,23 @@ void UserDataManager::ResetData() {
 
 void UserDataManager::ResetGameData(int no) {
     E().prefs().DeleteKey(StageKey(no - 1));
+}
+
+StageData* UserDataManager::StageRecordForRepair() {
+    int no = GameManager::instance()->CurrentStageNo_ForSave();
+    if (no < 0 || no >= kMaxStageNo) return nullptr;
+    return &Stage();
+}
+
+void UserDataManager::StoreRepairedStageRecord(const std::string& why) {
+    int no = GameManager::instance()->CurrentStageNo_ForSave();
+    if (no < 0 || no >= kMaxStageNo) return;
+    const std::string key = StageKey(no);
+    // The value as stored before this run's first repair is the one worth keeping.
+    if (!m_repairedKeys.count(key))
+        if (auto raw = E().prefs().Get(key); raw && !raw->empty()) KeepAside(key, *raw, why);
+    m_repairedKeys.insert(key);
+    SaveStageData(no);
 }
 
 const StageData* UserDataManager::GetStageData(int index) const {

@@ -4,11 +4,15 @@
 // through an accessor here and writes the record it touched at once; stage records may be
 // held back by the save interval, and a pause or a travel writes them regardless.
 #include <limits>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/prefs/PrefsStore.h"
+#include "engine/scene/Reflect.h"
 #include "engine/time/WallClock.h"
 #include "game/core/CharacterType.h"
 #include "game/core/Enums.h"
@@ -43,6 +47,10 @@ class UserDataManager : public SingletonComponent<UserDataManager> {
     void SaveStageData(bool force);
     // Deletes every stored record.
     static void ResetData();
+    // False, with a message naming the setting, when the store holds records and not one of
+    // them decrypts with `key`: a save written with another key, which must not be taken for
+    // a new player and overwritten.
+    static bool KeyFitsStore(const engine::PrefsStore& prefs, const std::string& key, std::string* error);
     // Deletes the record of stage number `no`.
     static void ResetGameData(int no);
     // Record writes between these two calls reach the store together, in one transaction, so
@@ -52,6 +60,14 @@ class UserDataManager : public SingletonComponent<UserDataManager> {
     void BeginWriteGroup() { ++m_writeGroupDepth; }
     void EndWriteGroup();
 
+    // Writes the store refused, by kind of failure ("database or disk is full": 12). A refused
+    // record stays owed and goes with the next write that succeeds.
+    const std::map<std::string, int>& WriteFailures() const { return m_writeFailures; }
+    // Whether progress made in play is not in the store now.
+    bool HasUnsavedProgress() const { return !m_unsaved.empty(); }
+
+    // The scene may set `m_saveInterval`; -1 (the default) writes every change.
+    static void Reflect(engine::FieldTable<UserDataManager>& t);
     float SaveInterval() const { return m_saveInterval; }
     void SetSaveInterval(float seconds) { m_saveInterval = seconds; }
 
@@ -147,6 +163,9 @@ class UserDataManager : public SingletonComponent<UserDataManager> {
     void AddFood(int foodNo);
     void RemoveFood(int foodNo);
     const std::vector<int>& GetFoodList();
+    // Takes `foods` (dishes the restored bars found no slot for) out of `RailFoodList` in one
+    // write, one entry per dish; counted per kind, so a long list costs no more than a short one.
+    void RemoveFoods(const std::vector<int>& foods);
 
     void SetTunaPiece(int no, int count);
     const std::vector<int>& GetTunaPieceList();
@@ -165,6 +184,10 @@ class UserDataManager : public SingletonComponent<UserDataManager> {
     bool IsContainsWorkerPosition(CharacterType type, int lv);
     // nullptr for a type that has no positions.
     const std::vector<int>* GetWorkerPositionList(CharacterType type);
+    // The staff posts of a restored restaurant start empty once its hires have read them:
+    // each hired worker counts itself again when it sits down, so a restart never counts a
+    // worker twice. Held in memory; the next write of the record carries it.
+    void ForgetWorkerPositions();
 
     void SetBuffetFoodCount(int chefNo, int add);
     int GetBuffetFoodCount(int chefNo);
@@ -172,6 +195,13 @@ class UserDataManager : public SingletonComponent<UserDataManager> {
     const std::vector<int>* GetBuffetTableFoodList(int seatNo);  // nullptr for another seat number
     void SetBuffetLineFoodList(int lineNo, const std::vector<int>& foodList);
     const std::vector<int>* GetBuffetLineFoodList(int lineNo);  // nullptr for another line number
+
+    // ---- for the restaurant's check of its record before it is rebuilt ----
+    // The record of the stage in play; nullptr when the stage has no number a save holds.
+    StageData* StageRecordForRepair();
+    // Keeps the stored value of the stage in play aside (`why`: what was put right) and
+    // stores the record as it is now, in one transaction.
+    void StoreRepairedStageRecord(const std::string& why);
 
     // ---- for tests, tools and the debug panel: read-only views ----
     const UserData& GetUserData() const { return userData; }
@@ -189,6 +219,9 @@ class UserDataManager : public SingletonComponent<UserDataManager> {
     // Logs an unreadable stored value and queues it to be kept under a backup key.
     void KeepAside(const std::string& key, const std::string& raw, const std::string& reason);
     bool Write(const std::string& key, const nlohmann::ordered_json& json);
+    // Stores `values` with whatever earlier writes still owe, retrying once.
+    bool Commit(std::vector<std::pair<std::string, std::string>> values);
+    void NoteWriteFailure(const std::string& kind);
     void SaveStage() { SaveStageData(false); }
     // Stores `v` in one field of a record and writes that record: the player record at once,
     // a stage record (the buffet fields only on a buffet stage) as the save interval allows.
@@ -223,6 +256,11 @@ class UserDataManager : public SingletonComponent<UserDataManager> {
     int m_writeGroupDepth = 0;
     // Encoded records held by an open write group, the latest value of each key.
     std::vector<std::pair<std::string, std::string>> m_groupedWrites;
+    // Encoded records the store refused, the latest value of each key.
+    std::vector<std::pair<std::string, std::string>> m_unsaved;
+    std::map<std::string, int> m_writeFailures;
+    // Records repaired in this run, whose stored original is already kept aside.
+    std::set<std::string> m_repairedKeys;
 };
 
 }  // namespace sakanova

@@ -2,6 +2,7 @@
 // it at once; a change of the stage record writes it unless within the save interval.
 #include <algorithm>
 #include <limits>
+#include <map>
 
 #include "engine/log/Log.h"
 #include "game/core/GameManager.h"
@@ -386,6 +387,28 @@ void UserDataManager::RemoveFood(int foodNo) {
     SaveStage();
 }
 
+void UserDataManager::RemoveFoods(const std::vector<int>& foods) {
+    if (foods.empty()) return;
+    std::map<int, long long> drop;
+    for (int f : foods) ++drop[f];
+    auto& l = Stage().RailFoodList;
+    std::vector<int> kept;
+    kept.reserve(l.size());
+    for (int f : l) {
+        auto it = drop.find(f);
+        if (it != drop.end() && it->second > 0) {
+            --it->second;
+            continue;
+        }
+        kept.push_back(f);
+    }
+    if (kept.size() == l.size()) return;
+    engine::Log::Write("Save : " + std::to_string(l.size() - kept.size()) +
+                       " dishes found no place on the bars and leave the save");
+    l = std::move(kept);
+    SaveStage();
+}
+
 const std::vector<int>& UserDataManager::GetFoodList() {
     return Stage().RailFoodList;
 }
@@ -469,6 +492,11 @@ void UserDataManager::RemoveWorkerPosition(CharacterType type) {
     if (at < 0) return;
     l->erase(l->begin() + at);
     SaveStage();
+}
+
+void UserDataManager::ForgetWorkerPositions() {
+    for (CharacterType t : {CharacterType::Fishing, CharacterType::Cooking, CharacterType::Counter})
+        if (auto* l = WorkerList(t)) l->clear();
 }
 
 bool UserDataManager::IsContainsWorkerPosition(CharacterType type, int lv) {

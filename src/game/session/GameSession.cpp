@@ -1,6 +1,7 @@
 #include "game/session/GameSession.h"
 
 #include "engine/log/Log.h"
+#include "engine/prefs/DataDirLock.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/prefs/SaveCipherKey.h"
 #include "engine/prefs/SqlitePrefsStore.h"
@@ -9,6 +10,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/PlayStats.h"
 #include "game/data/DataManager.h"
+#include "game/save/UserDataManager.h"
 
 namespace sakanova {
 
@@ -18,16 +20,28 @@ std::unique_ptr<GameSession> GameSession::Open(SessionOptions options, std::stri
     config.contentDir =
         options.contentDir.empty() ? engine::Paths::FindContentDir(options.exePath) : options.contentDir;
     std::unique_ptr<engine::PrefsStore> prefs;
-    if (options.inMemoryPrefs) {
+    std::unique_ptr<engine::DataDirLock> lock;
+    if (options.prefs) {
+        config.dataDir = options.dataDir;
+        prefs = std::move(options.prefs);
+    } else if (options.inMemoryPrefs) {
         config.dataDir = options.dataDir;
         prefs = std::make_unique<engine::MemoryPrefsStore>();
     } else {
         // A save key that cannot be used must stop the start, not write saves no build can read.
-        if (!engine::SaveCipherKey::Resolve(error)) return nullptr;
+        auto key = engine::SaveCipherKey::Resolve(error);
+        if (!key) return nullptr;
         config.dataDir = engine::Paths::FindDataDir(options.dataDir);
         if (!engine::Paths::EnsureWritableDir(config.dataDir, error)) return nullptr;
+        lock = engine::DataDirLock::Acquire(config.dataDir, error);
+        if (!lock) return nullptr;
         auto sqlite = engine::SqlitePrefsStore::Open(config.dataDir + "/prefs.sqlite3", error);
         if (!sqlite) return nullptr;
+        // A save of another key read as unreadable would be moved aside record by record and
+        // the player started from nothing.
+        if (!UserDataManager::KeyFitsStore(*sqlite, *key, error)) return nullptr;
+        // Said now, not after a session of progress that was never stored.
+        if (!sqlite->CheckWritable(error)) return nullptr;
         prefs = std::move(sqlite);
         if (!engine::Log::SetFile(config.dataDir + "/sakanova.log")) {
             if (error) *error = "cannot write the log file " + config.dataDir + "/sakanova.log";
@@ -36,6 +50,7 @@ std::unique_ptr<GameSession> GameSession::Open(SessionOptions options, std::stri
     }
     auto clock = options.clock ? std::move(options.clock) : std::make_unique<engine::SystemClock>();
     std::unique_ptr<GameSession> s(new GameSession());
+    s->m_lock = std::move(lock);
     s->m_engine = std::make_unique<engine::Engine>(config, std::move(prefs), std::move(clock));
     return s;
 }
@@ -43,6 +58,7 @@ std::unique_ptr<GameSession> GameSession::Open(SessionOptions options, std::stri
 GameSession::~GameSession() {
     m_engine.reset();
     engine::Log::SetFile("");
+    m_lock.reset();  // the folder is free once the store is closed
 }
 
 bool GameSession::Start(std::string* error) {

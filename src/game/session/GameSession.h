@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/prefs/DataDirLock.h"
 
 namespace sakanova {
 
@@ -13,14 +14,16 @@ struct SessionOptions {
     std::string dataDir;     // empty: the default data folder
     std::string contentDir;  // empty: found from exePath
     uint64_t seed = 1;
-    bool inMemoryPrefs = false;                // tests: nothing is written to disk
-    std::unique_ptr<engine::WallClock> clock;  // empty: the system clock
+    bool inMemoryPrefs = false;                 // tests: nothing is written to disk
+    std::unique_ptr<engine::PrefsStore> prefs;  // tests: this store instead of one on disk
+    std::unique_ptr<engine::WallClock> clock;   // empty: the system clock
 };
 
 class GameSession {
   public:
-    // Opens the data folder, the preference store and the log file. Returns nullptr with a
-    // one-line reason when any of them cannot be used.
+    // Opens the data folder (locked for this game alone), the preference store and the log
+    // file. Returns nullptr with a one-line reason when any of them cannot be used, another
+    // game holds the folder, or the stored save was written with another save key.
     static std::unique_ptr<GameSession> Open(SessionOptions options, std::string* error);
     ~GameSession();
 
@@ -37,6 +40,7 @@ class GameSession {
 
   private:
     GameSession() = default;
+    std::unique_ptr<engine::DataDirLock> m_lock;  // the data folder is this game's alone
     std::unique_ptr<engine::Engine> m_engine;
 };
 

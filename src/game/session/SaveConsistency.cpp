@@ -22,6 +22,7 @@
 #include "game/stacks/MoneyObjectStack.h"
 #include "game/stacks/PickupObject.h"
 #include "game/stage/Stage.h"
+#include "game/stage/StageRecordRepair.h"
 #include "game/stations/ChefSeat.h"
 #include "game/stations/FishingSeat.h"
 #include "game/stations/Sushibar_FoodObject.h"
@@ -187,6 +188,27 @@ void CompareCustomers(const Stage& stage, const StageData& record, Differences& 
     }
 }
 
+// A post is counted while a hired worker sits at it, so no list counts more posts than the
+// restaurant has staff of that kind.
+void CompareStaff(const Stage& stage, const StageData& record, Differences& out) {
+    struct Kind {
+        const char* name;
+        CharacterType type;
+        const std::vector<int>& posts;
+    };
+    const Kind kinds[] = {
+        {"fishing", CharacterType::Fishing, record.FishingWorkerList},
+        {"cooking", CharacterType::Cooking, record.CookingWorkerList},
+        {"counter", CharacterType::Counter, record.CounterWorkerList},
+    };
+    for (const Kind& k : kinds) {
+        int most = StageRecordRepair::MostPosts(stage, record, k.type);
+        if (static_cast<long long>(k.posts.size()) > most)
+            out.push_back("the save counts " + std::to_string(k.posts.size()) + " " + k.name +
+                          " staff at their posts, the restaurant has at most " + std::to_string(most));
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> SaveConsistency::Compare(const Stage& stage, const UserData& user,
@@ -198,6 +220,7 @@ std::vector<std::string> SaveConsistency::Compare(const Stage& stage, const User
     CompareProgress(stage, record, out);
     ComparePiles(stage, record, out);
     CompareCustomers(stage, record, out);
+    CompareStaff(stage, record, out);
     return out;
 }
 

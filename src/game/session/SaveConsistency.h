@@ -2,8 +2,8 @@
 // Whether the restaurant standing in the game is the one its save records describe: the
 // open interactions, the script step, the money, the pile counts (fish per fishing place,
 // ingredients at the chefs, dishes on the bar, plates per chair, bundles per money pile) and
-// the customers seated, waiting and queuing at the counter. A restart rebuilds the restaurant
-// from the records, so every difference here is something a restart would change.
+// the customers seated, waiting and queuing at the counter, and no more staff posts than staff. A restart
+// rebuilds the restaurant from the records, so every difference here is something a restart would change.
 #include <string>
 #include <vector>
 

@@ -115,7 +115,11 @@ int MoneyObjectStack::PayMoney(int payment, const engine::Vec3& from) {
     int perBundle = VariableManager::instance()->MoneyPerBundle;
     int bundles = perBundle > 0 ? std::max(0, payment) / perBundle : 0;
     PickupObjectManager* pool = PickupObjectManager::TryInstance();
-    for (int i = 0; i < bundles && pool; ++i) {
+    // A bill far beyond what the pile shows is counted, not made into bundles one by one: the
+    // pile and a handful flying over it are all the player could see.
+    constexpr int kMaxFlyingOver = 200;
+    int made = std::min(bundles, std::max(RemainCount(), 0) + kMaxFlyingOver);
+    for (int i = 0; i < made && pool; ++i) {
         PickupObject* bundle = pool->CreatePickupObject(PickupObjectType::Money);
         if (!bundle) break;
         if (RemainCount() > 0)

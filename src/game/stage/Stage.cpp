@@ -1,4 +1,5 @@
 #include "game/stage/Stage.h"
+#include "game/stage/StageRecordRepair.h"
 
 #include <algorithm>
 
@@ -109,6 +110,7 @@ void Stage::Initialize() {
     generator->GenerateNPC = true;
 
     // Each interaction open or closed as the save has it, each spot asking what is left to pay.
+    StageRecordRepair::Apply(*this);  // the stored values, checked against this restaurant first
     UserDataManager* user = UserDataManager::instance();
     for (const auto& ref : interactionList)
         if (sakanova::Interaction* i = ref.Get()) i->Initialize(user->IsOpenInteraction(i->No()));
@@ -148,6 +150,7 @@ void Stage::Initialize() {
     generator->HirePartTimeNpc(CharacterType::Fishing);
     generator->HirePartTimeNpc(CharacterType::Cooking);
     generator->HirePartTimeNpc(CharacterType::Serving);
+    user->ForgetWorkerPositions();  // the hires have read their posts; each counts itself on sitting
 
     // The current step starts again from its first entry once the restaurant has settled.
     GameManager::Delay(gameObject(), 2.0f, [this] { SetStageLv(UserDataManager::instance()->StageLv()); });

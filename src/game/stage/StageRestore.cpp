@@ -104,6 +104,7 @@ bool Stage::RestorePeopleAndGoods() {
             if (Sushibar_TableTuna* tuna = ref.Get()) tuna->Load_SetFood(foods);
         for (const auto& ref : sushibars)
             if (Sushibar* bar = ref.Get()) bar->Load_SetFood(foods);
+        user->RemoveFoods(foods);  // what no slot took is gone from the restaurant
     }
 
     // The tuna pieces on each tuna bar.

@@ -8,6 +8,7 @@
 #include "engine/render/ShapeRenderer.h"
 #include "game/core/GameManager.h"
 #include "game/core/VariableManager.h"
+#include "game/save/UserDataManager.h"
 #include "game/stage/Stage.h"
 #include "support/CliRun.h"
 #include "support/GameHarness.h"
@@ -76,6 +77,44 @@ TEST(SceneTemplates, TheBuffetFlagIsReadFromTheTemplateOfTheStageIndexModuloTheL
     EXPECT_TRUE(gm->IsBuffetStage(4));  // past the end of the list: wraps round
     // Reading the flag builds nothing.
     EXPECT_TRUE(session->engine().scene().FindObjectsOfType<Stage>(true).empty());
+}
+
+}  // namespace
+}  // namespace sakanova
+
+namespace sakanova {
+namespace {
+
+TEST(SceneTemplates, TheMainSceneSetsTheSaveManagersWriteInterval) {
+    test::TempDir dir;
+    std::filesystem::path content = std::filesystem::path(dir.path) / "content";
+    std::filesystem::copy(SAKANOVA_SOURCE_DIR "/content", content, std::filesystem::copy_options::recursive);
+    nlohmann::json main;
+    {
+        std::ifstream in(content / "Scene/Main.json");
+        main = nlohmann::json::parse(in);
+    }
+    bool set = false;
+    for (auto& object : main["objects"])
+        for (auto& component : object["components"])
+            if (component["type"] == "UserDataManager") {
+                component["fields"]["m_saveInterval"] = 5;
+                set = true;
+            }
+    ASSERT_TRUE(set) << "the main scene names the save manager";
+    std::ofstream(content / "Scene/Main.json") << main.dump(2);
+
+    SessionOptions o;
+    o.inMemoryPrefs = true;
+    o.contentDir = content.string();
+    o.clock = std::make_unique<engine::FixedClock>();
+    std::string error;
+    auto session = GameSession::Open(std::move(o), &error);
+    ASSERT_NE(session, nullptr) << error;
+    ASSERT_TRUE(session->Start(&error)) << error;
+    EXPECT_FLOAT_EQ(UserDataManager::instance()->SaveInterval(), 5.0f);
+    EXPECT_EQ(session->engine().scene().FindObjectsOfType<UserDataManager>(true).size(), 1u)
+        << "the scene's save manager, not a second one made on first use";
 }
 
 }  // namespace

@@ -132,6 +132,22 @@ TEST(BuffManagerTest, ABoostRestoredAfterTheClockWentBackRunsNoLongerThanBoostTi
     EXPECT_FLOAT_EQ(third.buff->RemainTime(BuffType::Boost), 50.0f);
 }
 
+TEST(BuffManagerTest, AClockSetBackAfterThePlayerWasSeenGivesTheBoostNoTimeBack) {
+    std::unique_ptr<engine::MemoryPrefsStore> saved;
+    {
+        GameRun first;
+        first.buff->ActiveBuff(BuffType::Boost, true, 60);
+        // Forty seconds of boost used, then the game is paused: that moment is stored.
+        UserDataManager::instance()->SetLastConnectTime(engine::WallClock::FromMs(kStart + 40 * 1000LL));
+        saved = first.Save();
+    }
+    // Restarted with the clock set back to five seconds after the boost began.
+    GameRun second(std::move(saved), kStart + 5 * 1000LL);
+    EXPECT_TRUE(second.SavedBoost());
+    EXPECT_FLOAT_EQ(second.buff->RemainTime(BuffType::Boost), 20.0f)
+        << "not the 55 s the clock alone would say";
+}
+
 TEST(BuffManagerTest, AStationSetUpDuringABoostStartsBoosted) {
     GameRun run;
     run.buff->ActiveBuff(BuffType::Boost, true, 60);

@@ -314,20 +314,18 @@ TEST(DataManager, BrokenTableStopsTheLoadNamingFileRowAndColumn) {
     }
 }
 
-TEST(DataManager, MissingTableFileIsLoggedAndLeavesItsLookupsEmpty) {
-    test::TableFolder f;
-    WriteTables(f);
-    f.Remove("Fish");
-    f.Remove("StageProgress02");
-    DataManager* dm = nullptr;
-    ASSERT_TRUE(Load(f, &dm));
-    EXPECT_TRUE(engine::Log::Contains("no file Table/Fish"));
-    EXPECT_TRUE(engine::Log::Contains("no file Table/StageProgress02"));
-    EXPECT_FALSE(dm->HasLoadError());
-    EXPECT_EQ(dm->GetFishData(PickupObjectType::Fish01), nullptr);
-    EXPECT_EQ(dm->GetStageProgress(1), nullptr);
-    EXPECT_NE(dm->GetStageProgress(2), nullptr);  // the script after the missing one still loads
-    EXPECT_NE(dm->GetSushiData(PickupObjectType::Sushi01), nullptr);
+TEST(DataManager, AMissingTableStopsTheLoadNamingTheFile) {
+    // A game without its fish or a stage's script could start but never progress.
+    for (const char* table : {"Fish", "StageProgress02"}) {
+        test::TableFolder f;
+        WriteTables(f);
+        f.Remove(table);
+        DataManager* dm = nullptr;
+        EXPECT_FALSE(Load(f, &dm)) << table;
+        EXPECT_TRUE(dm->HasLoadError()) << table;
+        EXPECT_NE(dm->LoadError().find(std::string("Table/") + table + ".csv is missing"), std::string::npos)
+            << dm->LoadError();
+    }
 }
 
 TEST(DataManager, LanguageDictionaryHoldsBothLanguages) {

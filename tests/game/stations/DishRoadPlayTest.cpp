@@ -314,8 +314,10 @@ TEST_F(DishRoad, ANewSessionOnTheSameStoreRebuildsEveryPile) {
     for (size_t i = 0; i < PileCases().size(); ++i)
         EXPECT_EQ(PileCases()[i].count(stage), std::min(before[i], PileCases()[i].room))
             << PileCases()[i].what;
-    EXPECT_EQ(static_cast<int>(UserDataManager::instance()->GetFoodList().size()), barDishes)
-        << "the save still holds every dish";
+    // A dish that was being eaten goes back on the belt; one that finds no slot leaves the save.
+    EXPECT_LE(DishesOnBar(stage), barDishes);
+    EXPECT_EQ(static_cast<int>(UserDataManager::instance()->GetFoodList().size()), DishesOnBar(stage))
+        << "the save holds the dishes the bar holds";
 }
 
 }  // namespace

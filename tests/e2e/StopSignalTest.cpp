@@ -1,0 +1,66 @@
+// The headless game asked to stop from outside (a terminal closed, Ctrl-C, a service stop)
+// ends at a frame boundary with its save and its report written, and says which signal.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "support/CliRun.h"
+
+namespace sakanova {
+namespace {
+
+using test::RunCli;
+using test::TempDir;
+
+pid_t Spawn(const std::vector<std::string>& args) {
+    pid_t pid = fork();
+    if (pid != 0) return pid;
+    int null = open("/dev/null", O_RDWR);
+    dup2(null, 0);
+    dup2(null, 1);
+    dup2(null, 2);
+    std::vector<std::string> all = {SAKANOVA_CLI_PATH};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    execv(SAKANOVA_CLI_PATH, argv.data());
+    _exit(127);
+}
+
+TEST(StopSignal, TermIntAndHangUpEndTheRunWithItsSaveAndReport) {
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        TempDir dir;
+        std::string report = dir.File("report.json");
+        pid_t pid = Spawn({"play", "--seconds", "3000", "--data-dir", dir.File("data"), "--report", report});
+        ASSERT_GT(pid, 0);
+        // Until the game is well into play: its first record is stored.
+        for (int i = 0; i < 300 && !std::filesystem::exists(dir.File("data/prefs.sqlite3")); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        kill(pid, signal);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status)) << "the game died of the signal instead of stopping";
+        EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
+        std::ifstream in(report);
+        auto json = nlohmann::json::parse(in, nullptr, false);
+        ASSERT_FALSE(json.is_discarded()) << "the report is written";
+        EXPECT_EQ(json["stoppedBySignal"], signal);
+        EXPECT_GT(json["frames"].get<long long>(), 0);
+        auto dump = RunCli("save dump --data-dir " + dir.File("data"));
+        EXPECT_EQ(dump.code, 0) << dump.err;
+    }
+}
+
+}  // namespace
+}  // namespace sakanova
