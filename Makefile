@@ -1,7 +1,7 @@
 # The two commands of the README. Both install any missing Debian package first.
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps build-release build-debug asan-test bench clean
+.PHONY: run test deps build-release build-debug build-ci bench clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -23,15 +23,17 @@ run: build-release
 		./build/release/sakanova-cli play --seconds 60; \
 	fi
 
-test: build-debug
-	SDL_AUDIODRIVER=dummy ctest --preset debug -j $(JOBS)
+# One clang build with AddressSanitizer, UBSan and the fuzzers' coverage: the game, the
+# desktop game, the tests and the fuzz targets (fuzz/run.sh runs those from the same build).
+build-ci: deps
+	cmake --preset ci
+	cmake --build --preset ci -j $(JOBS)
 
-asan-test: deps
-	cmake --preset asan
-	cmake --build --preset asan -j $(JOBS)
-	# The desktop game's screenshot runs load the system's display and bus libraries, whose
-	# own leaks are not ours to fix.
-	SDL_AUDIODRIVER=dummy LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ctest --preset asan -j $(JOBS)
+# The desktop game's screenshot runs load the system's display and bus libraries, whose own
+# leaks are not ours to fix.
+test: build-ci
+	SDL_AUDIODRIVER=dummy LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp UBSAN_OPTIONS=print_stacktrace=1 \
+		ctest --preset ci -j $(JOBS)
 
 bench: build-release
 	./build/release/bench/sakanova_bench
