@@ -14,6 +14,7 @@ class FarmObjectStack : public IngredientsObjectStack {
     HarvestAction m_harvestAction;
     int m_slotCount = 0;  // crop places in the field, set by the farm
 
+    using IngredientsObjectStack::Initialize;  // the pile's own start stays callable
     void Initialize(HarvestAction harvestAction) { m_harvestAction = std::move(harvestAction); }
     bool Max() const override { return StackCount() > m_slotCount; }
     int RemainCount() const override { return m_slotCount - StackCount(); }

@@ -21,6 +21,7 @@ class TunaStack : public ObjectStack {
     float m_audioStartTime = 0;
 
     int RemainTunaCount() const { return m_remainTunaCount; }
+    using ObjectStack::Initialize;  // the pile's own start stays callable
     void Initialize(Sushibar_TableTuna* table);
     // A tuna with slices left is on the table.
     bool Max() const override { return !stackList.empty(); }

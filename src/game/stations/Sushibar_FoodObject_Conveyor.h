@@ -18,6 +18,7 @@ class Sushibar_FoodObject_Conveyor : public Sushibar_FoodObject {
     float m_speed = 1;  // the boost factor
     MoveAction m_moveAction;
 
+    using Sushibar_FoodObject::Initialize;  // the pile's own start stays callable
     // Empty, placed by `moveAction` from now on.
     void Initialize(MoveAction moveAction);
     // Rides on by `distance` (already scaled by speed) and is placed again.

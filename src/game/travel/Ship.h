@@ -9,6 +9,7 @@ class Ship : public Stack {
   public:
     bool m_free = false;  // this ship's tuna needs no video
 
+    using Stack::Initialize;  // the pile's own start stays callable
     void Initialize(bool free) { m_free = free; }
 
     static void Reflect(engine::FieldTable<Ship>& t) { t.Inherit<Stack>(); }
