@@ -7,6 +7,7 @@
 
 #include "engine/resources/Paths.h"
 #include "engine/resources/TemplateLoader.h"
+#include "engine/scene/FieldInfo.h"
 #include "game/stage/Stage.h"
 
 namespace {

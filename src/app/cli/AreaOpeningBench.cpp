@@ -9,6 +9,7 @@
 #include "app/cli/FrameTimes.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavWorld.h"
+#include "engine/scene/FieldInfo.h"
 #include "engine/scene/GameObject.h"
 #include "game/characters/BuildStageNavMesh.h"
 #include "game/progress/ObjectInteraction.h"

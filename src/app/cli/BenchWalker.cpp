@@ -1,5 +1,6 @@
 #include "app/cli/BenchWalker.h"
 
+#include "engine/math/Range.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/time/Random.h"
 #include "game/characters/HumanController.h"

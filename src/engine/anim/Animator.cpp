@@ -9,6 +9,7 @@
 #include "engine/log/Log.h"
 #include "engine/resources/Paths.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Reflect.h"
 
 namespace sakanova::engine {
 

@@ -25,7 +25,7 @@
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Reflect.h"
+#include "engine/scene/ReflectDecl.h"
 
 namespace sakanova::engine {
 

@@ -6,6 +6,7 @@
 #include "engine/nav/NavCrowd.h"
 #include "engine/nav/NavWorld.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Reflect.h"
 
 namespace sakanova::engine {
 

@@ -15,7 +15,7 @@
 
 #include "engine/math/MathTypes.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Reflect.h"
+#include "engine/scene/ReflectDecl.h"
 
 namespace sakanova::engine {
 

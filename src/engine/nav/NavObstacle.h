@@ -9,7 +9,7 @@
 #include "engine/math/MathTypes.h"
 #include "engine/meta/EnumNames.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Reflect.h"
+#include "engine/scene/ReflectDecl.h"
 
 namespace sakanova::engine {
 
@@ -36,13 +36,7 @@ class NavObstacle : public Component {
     float radius = 0.5f;      // cylinder, local units
     float height = 1.0f;      // cylinder, local units
 
-    static void Reflect(FieldTable<NavObstacle>& t) {
-        t.Field("shape", &NavObstacle::shape);
-        t.Field("center", &NavObstacle::center);
-        t.Field("size", &NavObstacle::size);
-        t.Field("radius", &NavObstacle::radius);
-        t.Field("height", &NavObstacle::height);
-    }
+    static void Reflect(FieldTable<NavObstacle>& t);
 };
 
 }  // namespace sakanova::engine

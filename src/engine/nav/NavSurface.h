@@ -9,7 +9,7 @@
 #include "engine/math/MathTypes.h"
 #include "engine/meta/EnumNames.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Reflect.h"
+#include "engine/scene/ReflectDecl.h"
 
 namespace sakanova::engine {
 
@@ -34,11 +34,7 @@ class NavSurface : public Component {
     Vec3 center{0, 0, 0};  // local; a quad lies at height center.y
     Vec3 size{1, 0, 1};    // full extents in local units; a quad uses x and z
 
-    static void Reflect(FieldTable<NavSurface>& t) {
-        t.Field("shape", &NavSurface::shape);
-        t.Field("center", &NavSurface::center);
-        t.Field("size", &NavSurface::size);
-    }
+    static void Reflect(FieldTable<NavSurface>& t);
 };
 
 }  // namespace sakanova::engine

@@ -8,6 +8,7 @@
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavMeshBuilder.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Reflect.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/FrameWork.h"
 

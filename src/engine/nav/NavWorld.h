@@ -15,7 +15,9 @@
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshSettings.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Reflect.h"
+#include "engine/scene/ReflectDecl.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
 
 namespace sakanova::engine {
 

@@ -5,6 +5,7 @@
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavWorld.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Reflect.h"
 
 namespace sakanova::engine {
 

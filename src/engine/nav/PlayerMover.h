@@ -4,7 +4,7 @@
 // the player never leaves the floor or walks through a wall. Without a navmesh it moves freely.
 #include "engine/math/MathTypes.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Reflect.h"
+#include "engine/scene/ReflectDecl.h"
 
 namespace sakanova::engine {
 

@@ -8,7 +8,7 @@
 #include "engine/math/MathTypes.h"
 #include "engine/meta/EnumNames.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Reflect.h"
+#include "engine/scene/ReflectDecl.h"
 
 namespace sakanova::engine {
 
@@ -35,13 +35,7 @@ class ShapeRenderer : public Component {
     Vec3 offset{0, 0, 0};  // centre relative to the object's origin
     bool visible = true;
 
-    static void Reflect(FieldTable<ShapeRenderer>& t) {
-        t.Field("shape", &ShapeRenderer::shape);
-        t.Field("color", &ShapeRenderer::color);
-        t.Field("size", &ShapeRenderer::size);
-        t.Field("offset", &ShapeRenderer::offset);
-        t.Field("visible", &ShapeRenderer::visible);
-    }
+    static void Reflect(FieldTable<ShapeRenderer>& t);
 };
 
 }  // namespace sakanova::engine

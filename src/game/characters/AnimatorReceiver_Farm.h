@@ -6,7 +6,7 @@
 
 #include "engine/anim/IAnimationEventListener.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Reflect.h"
+#include "engine/scene/ReflectDecl.h"
 #include "game/characters/ReceiverList.h"
 
 namespace sakanova {
@@ -16,9 +16,7 @@ class AnimatorReceiver_Farm : public engine::Component, public engine::IAnimatio
   public:
     ReceiverList<int32_t, const std::string&> Receiver;
 
-    static void Reflect(engine::FieldTable<AnimatorReceiver_Farm>& t) {
-        t.Field("m_no", &AnimatorReceiver_Farm::m_no);
-    }
+    static void Reflect(engine::FieldTable<AnimatorReceiver_Farm>& t);
 
     void Initialize(int32_t no) { m_no = no; }
     int32_t No() const { return m_no; }

@@ -1,6 +1,12 @@
 #include "game/characters/BodyPartController.h"
 
+#include "engine/scene/Reflect.h"
+
 namespace sakanova {
+
+void BodyPartController::Reflect(engine::FieldTable<BodyPartController>& t) {
+    t.Field("m_bodyParts", &BodyPartController::m_bodyParts);
+}
 
 SAKANOVA_REGISTER_COMPONENT(BodyPartController)
 

@@ -4,7 +4,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
-#include "engine/scene/Reflect.h"
+#include "engine/scene/ReflectDecl.h"
 #include "engine/scene/Transform.h"
 #include "game/core/BodyPart.h"
 
@@ -15,9 +15,7 @@ class BodyPartController : public engine::Component {
   public:
     std::vector<engine::ObjectRef<engine::Transform>> m_bodyParts;
 
-    static void Reflect(engine::FieldTable<BodyPartController>& t) {
-        t.Field("m_bodyParts", &BodyPartController::m_bodyParts);
-    }
+    static void Reflect(engine::FieldTable<BodyPartController>& t);
 
     // The point's transform, or nullptr for None or a point the model does not have.
     engine::Transform* GetBodyPart(BodyPart part) const;

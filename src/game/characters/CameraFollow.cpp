@@ -1,9 +1,16 @@
 #include "game/characters/CameraFollow.h"
 
 #include "engine/scene/Camera.h"
+#include "engine/scene/Reflect.h"
 #include "engine/time/FrameTime.h"
 
 namespace sakanova {
+
+void CameraFollow::Reflect(engine::FieldTable<CameraFollow>& t) {
+    t.Field("cameraSpeed", &CameraFollow::cameraSpeed);
+    t.Field("direction", &CameraFollow::direction);
+    t.Field("distance", &CameraFollow::distance);
+}
 
 SAKANOVA_REGISTER_COMPONENT(CameraFollow)
 

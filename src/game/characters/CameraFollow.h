@@ -6,7 +6,7 @@
 
 #include "engine/math/MathTypes.h"
 #include "engine/scene/ObjectRef.h"
-#include "engine/scene/Reflect.h"
+#include "engine/scene/ReflectDecl.h"
 #include "engine/scene/Transform.h"
 #include "game/core/CameraState.h"
 #include "game/core/SingletonComponent.h"
@@ -24,11 +24,7 @@ class CameraFollow : public SingletonComponent<CameraFollow> {
     CameraState cameraState = CameraState::Lock;
     std::function<void()> arriveAction;
 
-    static void Reflect(engine::FieldTable<CameraFollow>& t) {
-        t.Field("cameraSpeed", &CameraFollow::cameraSpeed);
-        t.Field("direction", &CameraFollow::direction);
-        t.Field("distance", &CameraFollow::distance);
-    }
+    static void Reflect(engine::FieldTable<CameraFollow>& t);
 
     engine::Transform* Target() const { return target.Get(); }
     // Follows `target`: at once (`direct`) or gliding there, calling `arriveAction` once on

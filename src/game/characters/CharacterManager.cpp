@@ -1,6 +1,7 @@
 #include "game/characters/CharacterManager.h"
 
 #include "engine/log/Log.h"
+#include "engine/scene/Reflect.h"
 #include "game/characters/CharacterMeshRenderer.h"
 
 namespace sakanova {

@@ -4,7 +4,7 @@
 // working there and back when it leaves.
 #include <vector>
 
-#include "engine/scene/Reflect.h"
+#include "engine/scene/ReflectDecl.h"
 #include "game/core/CharacterType.h"
 #include "game/core/SingletonComponent.h"
 #include "game/data/CharacterMeshData.h"

@@ -1,6 +1,7 @@
 #include "game/characters/CharacterMeshRenderer.h"
 
 #include <algorithm>
+#include "engine/scene/Reflect.h"
 
 namespace sakanova {
 

@@ -12,7 +12,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectRef.h"
-#include "engine/scene/Reflect.h"
+#include "engine/scene/ReflectDecl.h"
 #include "game/data/CharacterMeshData.h"
 
 namespace sakanova {

@@ -1,6 +1,7 @@
 #include "game/characters/CustomerContoller.h"
 
 #include "engine/nav/NavAgent.h"
+#include "engine/scene/Reflect.h"
 #include "engine/time/FrameTime.h"
 #include "game/characters/NPCGenerateManager.h"
 #include "game/characters/PathController.h"

@@ -5,8 +5,16 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Reflect.h"
 
 namespace sakanova {
+
+void FigureMotion::Reflect(engine::FieldTable<FigureMotion>& t) {
+    t.Field("stepHeight", &FigureMotion::stepHeight);
+    t.Field("breath", &FigureMotion::breath);
+    t.Field("workNod", &FigureMotion::workNod);
+    t.Field("walkLean", &FigureMotion::walkLean);
+}
 
 SAKANOVA_REGISTER_COMPONENT(FigureMotion)
 

@@ -5,7 +5,7 @@
 #include "engine/math/MathTypes.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
-#include "engine/scene/Reflect.h"
+#include "engine/scene/ReflectDecl.h"
 
 namespace sakanova {
 
@@ -21,12 +21,7 @@ class FigureMotion : public engine::Component {
     float workNod = 0.03f;     // bob while fishing, cooking or at the counter, units
     float walkLean = 6.0f;     // degrees forward while walking
 
-    static void Reflect(engine::FieldTable<FigureMotion>& t) {
-        t.Field("stepHeight", &FigureMotion::stepHeight);
-        t.Field("breath", &FigureMotion::breath);
-        t.Field("workNod", &FigureMotion::workNod);
-        t.Field("walkLean", &FigureMotion::walkLean);
-    }
+    static void Reflect(engine::FieldTable<FigureMotion>& t);
 
     void Awake() override;
     void LateUpdate() override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/nav/NavAgent.h"
+#include "engine/scene/Reflect.h"
 #include "engine/time/FrameTime.h"
 #include "game/characters/NPCGenerateManager.h"
 #include "game/characters/PathController.h"

@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/log/Log.h"
+#include "engine/scene/Reflect.h"
 #include "engine/scene/Scene.h"
 #include "game/characters/AnimatorReceiver.h"
 #include "game/characters/BodyPartController.h"

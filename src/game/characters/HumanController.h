@@ -10,7 +10,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectRef.h"
-#include "engine/scene/Reflect.h"
+#include "engine/scene/ReflectDecl.h"
 #include "game/characters/BodyPartController.h"
 #include "game/core/BodyPart.h"
 #include "game/core/CharacterState.h"

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Reflect.h"
 #include "engine/time/FrameTime.h"
 #include "game/characters/CustomerContoller.h"
 #include "game/characters/HireWorkerController.h"

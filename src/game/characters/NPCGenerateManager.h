@@ -10,7 +10,7 @@
 
 #include "engine/math/Range.h"
 #include "engine/scene/ObjectRef.h"
-#include "engine/scene/Reflect.h"
+#include "engine/scene/ReflectDecl.h"
 #include "game/core/BuffType.h"
 #include "game/core/CharacterType.h"
 #include "game/core/SingletonComponent.h"

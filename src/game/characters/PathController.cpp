@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Reflect.h"
 #include "engine/scene/Scene.h"
 #include "game/characters/CustomerContoller.h"
 #include "game/core/VariableManager.h"
@@ -18,6 +19,10 @@
 #include "game/stations/CounterSeat.h"
 
 namespace sakanova {
+
+void PathController::ReflectRoutes(engine::FieldTable<PathData>& s) {
+    s.Field("Routes", &PathData::Routes);
+}
 
 SAKANOVA_REGISTER_COMPONENT(PathController)
 

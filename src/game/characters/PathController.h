@@ -8,7 +8,7 @@
 #include "engine/math/MathTypes.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
-#include "engine/scene/Reflect.h"
+#include "engine/scene/ReflectDecl.h"
 #include "game/data/PathData.h"
 
 namespace sakanova {
@@ -73,7 +73,7 @@ class PathController : public engine::Component {
     static void Reflect(engine::FieldTable<PathController>& t);
 
   protected:
-    static void ReflectRoutes(engine::FieldTable<PathData>& s) { s.Field("Routes", &PathData::Routes); }
+    static void ReflectRoutes(engine::FieldTable<PathData>& s);
     // Sends the head customer to `chair` and moves the line up.
     void SendToChair(WaitingLine* waitingLine, ChairSeat* chair);
     bool BarOpen() const;

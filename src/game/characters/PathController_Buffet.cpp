@@ -1,5 +1,6 @@
 #include "game/characters/PathController_Buffet.h"
 
+#include "engine/scene/Reflect.h"
 #include "game/seating/BuffetLine.h"
 
 namespace sakanova {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/nav/PlayerMover.h"
+#include "engine/scene/Reflect.h"
 #include "engine/time/FrameTime.h"
 #include "game/characters/CameraFollow.h"
 #include "game/core/BuffManager.h"

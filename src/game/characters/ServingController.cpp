@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Reflect.h"
 #include "game/characters/ServingWorkerController.h"
 #include "game/core/Function.h"
 #include "game/core/VariableManager.h"

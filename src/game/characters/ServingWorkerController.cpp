@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/nav/NavAgent.h"
+#include "engine/scene/Reflect.h"
 #include "game/characters/NPCGenerateManager.h"
 #include "game/characters/PathController.h"
 #include "game/characters/ServingController.h"

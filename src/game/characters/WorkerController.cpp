@@ -1,6 +1,7 @@
 #include "game/characters/WorkerController.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Reflect.h"
 #include "game/stacks/PlayerStack.h"
 #include "game/stacks/Stack.h"
 

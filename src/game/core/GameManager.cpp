@@ -6,6 +6,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/resources/TemplateLibrary.h"
+#include "engine/scene/Reflect.h"
 #include "game/characters/CameraFollow.h"
 #include "game/characters/InputManager.h"
 #include "game/characters/NPCGenerateManager.h"
@@ -22,6 +23,11 @@
 #include "game/ui/UIManager.h"
 
 namespace sakanova {
+
+void GameManager::Reflect(engine::FieldTable<GameManager>& t) {
+    t.Field("stageList", &GameManager::stageList);
+    t.Field("Develop", &GameManager::Develop);
+}
 
 SAKANOVA_REGISTER_COMPONENT(GameManager)
 

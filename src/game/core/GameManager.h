@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Reflect.h"
+#include "engine/scene/ReflectDecl.h"
 #include "game/core/Enums.h"
 #include "game/core/SingletonComponent.h"
 
@@ -27,10 +27,7 @@ class GameManager : public SingletonComponent<GameManager> {
     GameStep gameStep = GameStep::Loading;
     Stage* CurrentStage = nullptr;
 
-    static void Reflect(engine::FieldTable<GameManager>& t) {
-        t.Field("stageList", &GameManager::stageList);
-        t.Field("Develop", &GameManager::Develop);
-    }
+    static void Reflect(engine::FieldTable<GameManager>& t);
 
     void Init() override;
     // The entry point, once the first scene has loaded.

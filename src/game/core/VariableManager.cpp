@@ -1,5 +1,7 @@
 #include "game/core/VariableManager.h"
 
+#include "engine/scene/Reflect.h"
+
 namespace sakanova {
 
 SAKANOVA_REGISTER_COMPONENT(VariableManager)

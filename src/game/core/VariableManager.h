@@ -6,7 +6,7 @@
 
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Range.h"
-#include "engine/scene/Reflect.h"
+#include "engine/scene/ReflectDecl.h"
 #include "game/core/PayType.h"
 #include "game/core/SingletonComponent.h"
 

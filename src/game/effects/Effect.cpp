@@ -4,10 +4,16 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectRef.h"
+#include "engine/scene/Reflect.h"
 #include "game/core/GameManager.h"
 #include "game/effects/EffectManager.h"
 
 namespace sakanova {
+
+void Effect::Reflect(engine::FieldTable<Effect>& t) {
+    t.Field("effectType", &Effect::effectType);
+    t.Field("time", &Effect::time);
+}
 
 SAKANOVA_REGISTER_COMPONENT(Effect)
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "engine/scene/Reflect.h"
+#include "engine/scene/ReflectDecl.h"
 #include "game/core/EffectType.h"
 #include "game/effects/EffectParams.h"
 
@@ -26,10 +26,7 @@ class Effect : public engine::Component {
     // pending timed calls of this use are cancelled so they cannot reach the next use.
     virtual void OnPooled();
 
-    static void Reflect(engine::FieldTable<Effect>& t) {
-        t.Field("effectType", &Effect::effectType);
-        t.Field("time", &Effect::time);
-    }
+    static void Reflect(engine::FieldTable<Effect>& t);
 
   protected:
     // A timed call on this use of the effect; cancelled when it is pooled.

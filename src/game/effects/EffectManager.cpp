@@ -4,6 +4,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/meta/EnumNames.h"
+#include "engine/scene/Reflect.h"
 #include "game/core/TemplateSpawner.h"
 #include "game/effects/Effect_CookFire.h"
 #include "game/effects/Effect_GainMoney.h"
@@ -12,6 +13,10 @@
 #include "game/effects/Effect_Upgrade.h"
 
 namespace sakanova {
+
+void EffectManager::Reflect(engine::FieldTable<EffectManager>& t) {
+    t.Field("effectObjects", &EffectManager::effectObjects);
+}
 
 SAKANOVA_REGISTER_COMPONENT(EffectManager)
 

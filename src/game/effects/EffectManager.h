@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/scene/ObjectRef.h"
-#include "engine/scene/Reflect.h"
+#include "engine/scene/ReflectDecl.h"
 #include "game/core/SingletonComponent.h"
 #include "game/effects/Effect.h"
 
@@ -35,9 +35,7 @@ class EffectManager : public SingletonComponent<EffectManager> {
     int UseCount() const { return static_cast<int>(useList.size()); }
     int PoolCount(sakanova::EffectType type) const;
 
-    static void Reflect(engine::FieldTable<EffectManager>& t) {
-        t.Field("effectObjects", &EffectManager::effectObjects);
-    }
+    static void Reflect(engine::FieldTable<EffectManager>& t);
 
   private:
     Effect* Spawn(sakanova::EffectType type);

@@ -1,6 +1,14 @@
 #include "game/effects/Effect_CookFire.h"
 
+#include "engine/scene/Reflect.h"
+
 namespace sakanova {
+
+void Effect_CookFire::Reflect(engine::FieldTable<Effect_CookFire>& t) {
+    t.Inherit<Effect>();
+    t.Field("m_normalFires", &Effect_CookFire::m_normalFires);
+    t.Field("m_cookFires", &Effect_CookFire::m_cookFires);
+}
 
 SAKANOVA_REGISTER_COMPONENT(Effect_CookFire)
 

@@ -21,11 +21,7 @@ class Effect_CookFire : public Effect {
     // Plays every burst once.
     void CookFire();
 
-    static void Reflect(engine::FieldTable<Effect_CookFire>& t) {
-        t.Inherit<Effect>();
-        t.Field("m_normalFires", &Effect_CookFire::m_normalFires);
-        t.Field("m_cookFires", &Effect_CookFire::m_cookFires);
-    }
+    static void Reflect(engine::FieldTable<Effect_CookFire>& t);
 };
 
 }  // namespace sakanova

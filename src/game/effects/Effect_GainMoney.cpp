@@ -1,6 +1,13 @@
 #include "game/effects/Effect_GainMoney.h"
 
+#include "engine/scene/Reflect.h"
+
 namespace sakanova {
+
+void Effect_GainMoney::Reflect(engine::FieldTable<Effect_GainMoney>& t) {
+    t.Inherit<Effect>();
+    t.Field("m_text", &Effect_GainMoney::m_text);
+}
 
 SAKANOVA_REGISTER_COMPONENT(Effect_GainMoney)
 

@@ -14,10 +14,7 @@ class Effect_GainMoney : public Effect {
     // Parameter 0: the amount.
     void Initialize(const EffectParams& parameters) override;
 
-    static void Reflect(engine::FieldTable<Effect_GainMoney>& t) {
-        t.Inherit<Effect>();
-        t.Field("m_text", &Effect_GainMoney::m_text);
-    }
+    static void Reflect(engine::FieldTable<Effect_GainMoney>& t);
 };
 
 }  // namespace sakanova

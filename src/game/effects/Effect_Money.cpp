@@ -1,9 +1,17 @@
 #include "game/effects/Effect_Money.h"
 
 #include "engine/Engine.h"
+#include "engine/scene/Reflect.h"
 #include "game/effects/EffectUISpace.h"
 
 namespace sakanova {
+
+void Effect_Money::Reflect(engine::FieldTable<Effect_Money>& t) {
+    t.Inherit<Effect>();
+    t.Field("maxSpeed", &Effect_Money::maxSpeed);
+    t.Field("targetCurveTime", &Effect_Money::targetCurveTime);
+    t.Field("targetCurve", &Effect_Money::targetCurve);
+}
 
 SAKANOVA_REGISTER_COMPONENT(Effect_Money)
 

@@ -32,12 +32,7 @@ class Effect_Money : public Effect {
     // Back to the pool, then the arrival callback with the amount (once).
     void ReturnEffect() override;
 
-    static void Reflect(engine::FieldTable<Effect_Money>& t) {
-        t.Inherit<Effect>();
-        t.Field("maxSpeed", &Effect_Money::maxSpeed);
-        t.Field("targetCurveTime", &Effect_Money::targetCurveTime);
-        t.Field("targetCurve", &Effect_Money::targetCurve);
-    }
+    static void Reflect(engine::FieldTable<Effect_Money>& t);
 };
 
 }  // namespace sakanova

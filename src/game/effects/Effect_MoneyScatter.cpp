@@ -3,9 +3,20 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/scene/Reflect.h"
 #include "game/effects/EffectUISpace.h"
 
 namespace sakanova {
+
+void Effect_MoneyScatter::Reflect(engine::FieldTable<Effect_MoneyScatter>& t) {
+    t.Inherit<Effect>();
+    t.Field("scatterRange", &Effect_MoneyScatter::scatterRange);
+    t.Field("scatterTime", &Effect_MoneyScatter::scatterTime);
+    t.Field("scatterCurve", &Effect_MoneyScatter::scatterCurve);
+    t.Field("scatterWaitTime", &Effect_MoneyScatter::scatterWaitTime);
+    t.Field("targetTime", &Effect_MoneyScatter::targetTime);
+    t.Field("targetCurve", &Effect_MoneyScatter::targetCurve);
+}
 
 SAKANOVA_REGISTER_COMPONENT(Effect_MoneyScatter)
 

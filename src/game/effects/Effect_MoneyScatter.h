@@ -33,15 +33,7 @@ class Effect_MoneyScatter : public Effect {
     void Initialize(const EffectParams& parameters) override;
     void FixedUpdate() override;
 
-    static void Reflect(engine::FieldTable<Effect_MoneyScatter>& t) {
-        t.Inherit<Effect>();
-        t.Field("scatterRange", &Effect_MoneyScatter::scatterRange);
-        t.Field("scatterTime", &Effect_MoneyScatter::scatterTime);
-        t.Field("scatterCurve", &Effect_MoneyScatter::scatterCurve);
-        t.Field("scatterWaitTime", &Effect_MoneyScatter::scatterWaitTime);
-        t.Field("targetTime", &Effect_MoneyScatter::targetTime);
-        t.Field("targetCurve", &Effect_MoneyScatter::targetCurve);
-    }
+    static void Reflect(engine::FieldTable<Effect_MoneyScatter>& t);
 
   private:
     // The coin back at its start: re-projected from the world start, or the stored local one.

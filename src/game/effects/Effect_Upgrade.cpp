@@ -1,8 +1,17 @@
 #include "game/effects/Effect_Upgrade.h"
 
+#include "engine/scene/Reflect.h"
 #include "game/core/WorkerUpgradeType.h"
 
 namespace sakanova {
+
+void Effect_Upgrade::Reflect(engine::FieldTable<Effect_Upgrade>& t) {
+    t.Inherit<Effect>();
+    t.Field("m_particleSystems", &Effect_Upgrade::m_particleSystems);
+    t.Field("m_animation", &Effect_Upgrade::m_animation);
+    t.Field("m_textParent", &Effect_Upgrade::m_textParent);
+    t.Field("m_texts", &Effect_Upgrade::m_texts);
+}
 
 SAKANOVA_REGISTER_COMPONENT(Effect_Upgrade)
 

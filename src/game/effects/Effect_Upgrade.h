@@ -27,13 +27,7 @@ class Effect_Upgrade : public Effect {
     void Update() override;
     void ReturnEffect() override;
 
-    static void Reflect(engine::FieldTable<Effect_Upgrade>& t) {
-        t.Inherit<Effect>();
-        t.Field("m_particleSystems", &Effect_Upgrade::m_particleSystems);
-        t.Field("m_animation", &Effect_Upgrade::m_animation);
-        t.Field("m_textParent", &Effect_Upgrade::m_textParent);
-        t.Field("m_texts", &Effect_Upgrade::m_texts);
-    }
+    static void Reflect(engine::FieldTable<Effect_Upgrade>& t);
 
   private:
     void SetEmission(bool on);

@@ -2,9 +2,17 @@
 
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Reflect.h"
 #include "engine/scene/Scene.h"
 
 namespace sakanova {
+
+void Jiggle::Reflect(engine::FieldTable<Jiggle>& t) {
+    t.Field("m_targetDistance", &Jiggle::m_targetDistance);
+    t.Field("m_tension", &Jiggle::m_tension);
+    t.Field("m_inercia", &Jiggle::m_inercia);
+    t.Field("m_gravity", &Jiggle::m_gravity);
+}
 
 SAKANOVA_REGISTER_COMPONENT(Jiggle)
 

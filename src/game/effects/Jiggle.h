@@ -4,7 +4,7 @@
 #include "engine/math/MathTypes.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
-#include "engine/scene/Reflect.h"
+#include "engine/scene/ReflectDecl.h"
 #include "engine/scene/Transform.h"
 
 namespace sakanova {
@@ -32,12 +32,7 @@ class Jiggle : public engine::Component {
     // The same with the engine's fixed step.
     void JiggleBoneUpdate(const engine::Vec3& forward);
 
-    static void Reflect(engine::FieldTable<Jiggle>& t) {
-        t.Field("m_targetDistance", &Jiggle::m_targetDistance);
-        t.Field("m_tension", &Jiggle::m_tension);
-        t.Field("m_inercia", &Jiggle::m_inercia);
-        t.Field("m_gravity", &Jiggle::m_gravity);
-    }
+    static void Reflect(engine::FieldTable<Jiggle>& t);
 };
 
 }  // namespace sakanova

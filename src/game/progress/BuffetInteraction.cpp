@@ -1,5 +1,6 @@
 #include "game/progress/BuffetInteraction.h"
 
+#include "engine/scene/Reflect.h"
 #include "game/stations/ChefSeat.h"
 #include "game/stations/Sushibar.h"
 

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Reflect.h"
 #include "game/characters/CameraFollow.h"
 #include "game/characters/HireWorkerController.h"
 #include "game/characters/NPCGenerateManager.h"
@@ -22,6 +23,13 @@
 #include "game/ui/UIManager.h"
 
 namespace sakanova {
+
+void HireInteraction::Reflect(engine::FieldTable<HireInteraction>& t) {
+    t.Inherit<Interaction>();
+    t.Field("m_npcType", &HireInteraction::m_npcType);
+    t.Field("m_workerUpgradeType", &HireInteraction::m_workerUpgradeType);
+    t.Field("m_workerUpgradeLv", &HireInteraction::m_workerUpgradeLv);
+}
 
 SAKANOVA_REGISTER_COMPONENT(HireInteraction)
 

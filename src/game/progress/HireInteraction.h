@@ -33,12 +33,7 @@ class HireInteraction : public Interaction {
     void Initialize(bool open) override;
     void OpenAnimation(bool init) override;
 
-    static void Reflect(engine::FieldTable<HireInteraction>& t) {
-        t.Inherit<Interaction>();
-        t.Field("m_npcType", &HireInteraction::m_npcType);
-        t.Field("m_workerUpgradeType", &HireInteraction::m_workerUpgradeType);
-        t.Field("m_workerUpgradeLv", &HireInteraction::m_workerUpgradeLv);
-    }
+    static void Reflect(engine::FieldTable<HireInteraction>& t);
 
   private:
     // Hires the worker and puts it where it starts; false when no figure could be made.

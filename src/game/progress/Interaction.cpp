@@ -1,6 +1,13 @@
 #include "game/progress/Interaction.h"
 
+#include "engine/scene/Reflect.h"
+
 namespace sakanova {
+
+void Interaction::Reflect(engine::FieldTable<Interaction>& t) {
+    t.Field("m_no", &Interaction::m_no);
+    t.Field("tweens", &Interaction::tweens);
+}
 
 SAKANOVA_REGISTER_COMPONENT(Interaction)
 

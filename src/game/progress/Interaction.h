@@ -5,7 +5,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
-#include "engine/scene/Reflect.h"
+#include "engine/scene/ReflectDecl.h"
 #include "engine/tween/Tween.h"
 
 namespace sakanova {
@@ -27,10 +27,7 @@ class Interaction : public engine::Component {
     // The player has just paid: open with the opening motion.
     virtual void OpenAnimation(bool init);
 
-    static void Reflect(engine::FieldTable<Interaction>& t) {
-        t.Field("m_no", &Interaction::m_no);
-        t.Field("tweens", &Interaction::tweens);
-    }
+    static void Reflect(engine::FieldTable<Interaction>& t);
 };
 
 }  // namespace sakanova

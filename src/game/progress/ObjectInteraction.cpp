@@ -1,6 +1,14 @@
 #include "game/progress/ObjectInteraction.h"
 
+#include "engine/scene/Reflect.h"
+
 namespace sakanova {
+
+void ObjectInteraction::Reflect(engine::FieldTable<ObjectInteraction>& t) {
+    t.Inherit<Interaction>();
+    t.Field("m_openObject", &ObjectInteraction::m_openObject);
+    t.Field("m_closeObject", &ObjectInteraction::m_closeObject);
+}
 
 SAKANOVA_REGISTER_COMPONENT(ObjectInteraction)
 

@@ -16,11 +16,7 @@ class ObjectInteraction : public Interaction {
     void Initialize(bool open) override;
     void OpenAnimation(bool init) override;
 
-    static void Reflect(engine::FieldTable<ObjectInteraction>& t) {
-        t.Inherit<Interaction>();
-        t.Field("m_openObject", &ObjectInteraction::m_openObject);
-        t.Field("m_closeObject", &ObjectInteraction::m_closeObject);
-    }
+    static void Reflect(engine::FieldTable<ObjectInteraction>& t);
 
   protected:
     void ShowLook(bool open);

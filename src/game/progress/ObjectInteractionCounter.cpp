@@ -1,5 +1,6 @@
 #include "game/progress/ObjectInteractionCounter.h"
 
+#include "engine/scene/Reflect.h"
 #include "game/stations/CounterSeat.h"
 
 namespace sakanova {

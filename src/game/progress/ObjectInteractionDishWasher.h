@@ -11,10 +11,7 @@ class ObjectInteractionDishWasher : public ObjectInteraction {
 
     int DishWasherUpgradeLv() const { return m_dishWasherUpgradeLv; }
 
-    static void Reflect(engine::FieldTable<ObjectInteractionDishWasher>& t) {
-        t.Inherit<ObjectInteraction>();
-        t.Field("m_dishWasherUpgradeLv", &ObjectInteractionDishWasher::m_dishWasherUpgradeLv);
-    }
+    static void Reflect(engine::FieldTable<ObjectInteractionDishWasher>& t);
 };
 
 }  // namespace sakanova

@@ -1,5 +1,6 @@
 #include "game/progress/ObjectInteractionFarmBranch.h"
 
+#include "engine/scene/Reflect.h"
 #include "game/stations/Farm_Branch.h"
 
 namespace sakanova {

@@ -1,5 +1,6 @@
 #include "game/progress/ObjectInteractionFarmRadish.h"
 
+#include "engine/scene/Reflect.h"
 #include "game/stations/Farm_Radish.h"
 
 namespace sakanova {

@@ -1,6 +1,7 @@
 #include "game/progress/ObjectInteractionFishingPlace.h"
 
 #include "engine/meta/EnumNames.h"
+#include "engine/scene/Reflect.h"
 #include "game/stations/FishingSeat.h"
 
 namespace sakanova {

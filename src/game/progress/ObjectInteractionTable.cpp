@@ -1,5 +1,6 @@
 #include "game/progress/ObjectInteractionTable.h"
 
+#include "engine/scene/Reflect.h"
 #include "game/seating/ChairSeat_Buffet.h"
 #include "game/stations/Table_Buffet.h"
 

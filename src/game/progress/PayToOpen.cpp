@@ -12,6 +12,7 @@
 #include "engine/physics/TriggerBody.h"
 #include "engine/physics/TriggerZone.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Reflect.h"
 #include "engine/time/FrameTime.h"
 #include "game/characters/BuildStageNavMesh.h"
 #include "game/characters/CameraFollow.h"
@@ -35,6 +36,14 @@
 #include "game/ui/UIPayWorker.h"
 
 namespace sakanova {
+
+void PayToOpen::Reflect(engine::FieldTable<PayToOpen>& t) {
+    t.Field("m_no", &PayToOpen::m_no);
+    t.Field("m_interaction", &PayToOpen::m_interaction);
+    t.Field("m_tutorialPass", &PayToOpen::m_tutorialPass);
+    t.Field("m_conditionList", &PayToOpen::m_conditionList);
+    t.Field("m_price", &PayToOpen::m_price);
+}
 
 SAKANOVA_REGISTER_COMPONENT(PayToOpen)
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/scene/ObjectRef.h"
-#include "engine/scene/Reflect.h"
+#include "engine/scene/ReflectDecl.h"
 #include "game/core/CharacterType.h"
 #include "game/core/Enums.h"
 #include "game/core/WorkerUpgradeType.h"
@@ -64,13 +64,7 @@ class PayToOpen : public engine::Component {
     void OnTriggerExit(engine::TriggerBody* body) override;
     void Update() override;
 
-    static void Reflect(engine::FieldTable<PayToOpen>& t) {
-        t.Field("m_no", &PayToOpen::m_no);
-        t.Field("m_interaction", &PayToOpen::m_interaction);
-        t.Field("m_tutorialPass", &PayToOpen::m_tutorialPass);
-        t.Field("m_conditionList", &PayToOpen::m_conditionList);
-        t.Field("m_price", &PayToOpen::m_price);
-    }
+    static void Reflect(engine::FieldTable<PayToOpen>& t);
 
   private:
     // Shows or hides the spot with its zone.

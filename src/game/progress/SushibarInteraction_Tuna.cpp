@@ -2,11 +2,16 @@
 
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Reflect.h"
 #include "game/characters/HireWorkerController.h"
 #include "game/characters/NPCGenerateManager.h"
 #include "game/stations/ChefSeat.h"
 
 namespace sakanova {
+
+void SushibarInteraction_Tuna::Reflect(engine::FieldTable<SushibarInteraction_Tuna>& t) {
+    t.Inherit<SushibarInteraction>();
+}
 
 SAKANOVA_REGISTER_COMPONENT(SushibarInteraction_Tuna)
 

@@ -18,7 +18,7 @@ class SushibarInteraction_Tuna : public SushibarInteraction {
     // Hires the table's fixed chef once; it is made again at every stage assembly.
     void GenerateChef();
 
-    static void Reflect(engine::FieldTable<SushibarInteraction_Tuna>& t) { t.Inherit<SushibarInteraction>(); }
+    static void Reflect(engine::FieldTable<SushibarInteraction_Tuna>& t);
 };
 
 }  // namespace sakanova

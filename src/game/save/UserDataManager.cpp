@@ -7,6 +7,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/prefs/SaveCipherKey.h"
+#include "engine/scene/Reflect.h"
 #include "game/core/GameManager.h"
 #include "game/save/SaveCodec.h"
 

@@ -1,8 +1,14 @@
 #include "game/seating/BuffetLine.h"
 
+#include "engine/scene/Reflect.h"
 #include "game/characters/CustomerContoller.h"
 
 namespace sakanova {
+
+void BuffetLine::Reflect(engine::FieldTable<BuffetLine>& t) {
+    t.Inherit<CustomerSeat>();
+    t.Field("m_buffetLineNo", &BuffetLine::m_buffetLineNo);
+}
 
 SAKANOVA_REGISTER_COMPONENT(BuffetLine)
 

@@ -33,10 +33,7 @@ class BuffetLine : public CustomerSeat {
     void SeatCustomer(CustomerContoller* customer) override;
     void LeaveCustomer() override;
 
-    static void Reflect(engine::FieldTable<BuffetLine>& t) {
-        t.Inherit<CustomerSeat>();
-        t.Field("m_buffetLineNo", &BuffetLine::m_buffetLineNo);
-    }
+    static void Reflect(engine::FieldTable<BuffetLine>& t);
 };
 
 }  // namespace sakanova

@@ -1,5 +1,6 @@
 #include "game/seating/ChairSeat.h"
 
+#include "engine/scene/Reflect.h"
 #include "game/characters/CustomerContoller.h"
 #include "game/characters/PathController.h"
 #include "game/core/BuffManager.h"

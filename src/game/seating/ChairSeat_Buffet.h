@@ -11,7 +11,7 @@ class ChairSeat_Buffet : public ChairSeat {
   public:
     std::vector<int> m_foodTypeList;
 
-    static void Reflect(engine::FieldTable<ChairSeat_Buffet>& t) { t.Inherit<ChairSeat>(); }
+    static void Reflect(engine::FieldTable<ChairSeat_Buffet>& t);
 };
 
 }  // namespace sakanova

@@ -1,5 +1,6 @@
 #include "game/seating/ChairSeat_Table.h"
 
+#include "engine/scene/Reflect.h"
 #include "game/characters/CustomerContoller.h"
 #include "game/core/PickupObjectState.h"
 #include "game/stations/Sushibar.h"

@@ -1,5 +1,6 @@
 #include "game/seating/ChairSeat_TableTuna.h"
 
+#include "engine/scene/Reflect.h"
 #include "game/stacks/MoneyObjectStack.h"
 #include "game/stacks/StationSound.h"
 #include "game/stations/Sushibar_TableTuna.h"

@@ -11,7 +11,7 @@ class CounterWaitingLine : public WaitingLine {
   public:
     CounterSeat* Counter = nullptr;
 
-    static void Reflect(engine::FieldTable<CounterWaitingLine>& t) { t.Inherit<WaitingLine>(); }
+    static void Reflect(engine::FieldTable<CounterWaitingLine>& t);
 };
 
 }  // namespace sakanova

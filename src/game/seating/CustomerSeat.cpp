@@ -1,8 +1,13 @@
 #include "game/seating/CustomerSeat.h"
 
+#include "engine/scene/Reflect.h"
 #include "game/characters/CustomerContoller.h"
 
 namespace sakanova {
+
+void CustomerSeat::Reflect(engine::FieldTable<CustomerSeat>& t) {
+    (void)t;
+}
 
 SAKANOVA_REGISTER_COMPONENT(CustomerSeat)
 

@@ -2,7 +2,7 @@
 // A place a customer can occupy: a chair, a line slot, a route marker or the VIP seat.
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
-#include "engine/scene/Reflect.h"
+#include "engine/scene/ReflectDecl.h"
 
 namespace sakanova {
 
@@ -18,7 +18,7 @@ class CustomerSeat : public engine::Component {
     virtual void SeatCustomer(CustomerContoller* customer);
     virtual void LeaveCustomer();
 
-    static void Reflect(engine::FieldTable<CustomerSeat>& t) { (void)t; }
+    static void Reflect(engine::FieldTable<CustomerSeat>& t);
 };
 
 }  // namespace sakanova

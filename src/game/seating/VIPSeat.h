@@ -7,7 +7,7 @@ namespace sakanova {
 class VIPSeat : public CustomerSeat {
     SAKANOVA_COMPONENT(VIPSeat)
   public:
-    static void Reflect(engine::FieldTable<VIPSeat>& t) { t.Inherit<CustomerSeat>(); }
+    static void Reflect(engine::FieldTable<VIPSeat>& t);
 };
 
 }  // namespace sakanova

@@ -12,7 +12,7 @@ class VisitLine : public CustomerSeat {
     void Initialize(VisitLine* next) { m_next = next; }
     VisitLine* GetNextVisitLine() const { return m_next; }
 
-    static void Reflect(engine::FieldTable<VisitLine>& t) { t.Inherit<CustomerSeat>(); }
+    static void Reflect(engine::FieldTable<VisitLine>& t);
 };
 
 }  // namespace sakanova

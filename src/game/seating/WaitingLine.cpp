@@ -2,9 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/scene/Reflect.h"
 #include "game/characters/CustomerContoller.h"
 
 namespace sakanova {
+
+void WaitingLine::Reflect(engine::FieldTable<WaitingLine>& t) {
+    t.Inherit<CustomerSeat>();
+}
 
 SAKANOVA_REGISTER_COMPONENT(WaitingLine)
 

@@ -3,6 +3,7 @@
 // on it and who is walking to it; advancing the line moves everyone one slot forward. Only the
 // head slot has an enter action: it sends its customer on.
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "game/seating/CustomerSeat.h"
@@ -45,7 +46,7 @@ class WaitingLine : public CustomerSeat {
     // when nobody walking there is nearer to it.
     bool CheckPrevCustomerDistance(CustomerContoller* customer);
 
-    static void Reflect(engine::FieldTable<WaitingLine>& t) { t.Inherit<CustomerSeat>(); }
+    static void Reflect(engine::FieldTable<WaitingLine>& t);
 };
 
 }  // namespace sakanova

@@ -4,11 +4,18 @@
 
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Reflect.h"
 #include "engine/scene/Scene.h"
 #include "game/core/TemplateSpawner.h"
 #include "game/stacks/PickupObject.h"
 
 namespace sakanova {
+
+void AdsObjectStack::Reflect(engine::FieldTable<AdsObjectStack>& t) {
+    t.Inherit<FishObjectStack>();
+    t.Field("radius", &AdsObjectStack::radius);
+    t.Field("copy", &AdsObjectStack::copy);
+}
 
 SAKANOVA_REGISTER_COMPONENT(AdsObjectStack)
 

@@ -15,11 +15,7 @@ class AdsObjectStack : public FishObjectStack {
 
     void AddStack(PickupObject* item, bool direct) override;
 
-    static void Reflect(engine::FieldTable<AdsObjectStack>& t) {
-        t.Inherit<FishObjectStack>();
-        t.Field("radius", &AdsObjectStack::radius);
-        t.Field("copy", &AdsObjectStack::copy);
-    }
+    static void Reflect(engine::FieldTable<AdsObjectStack>& t);
 
   private:
     engine::Transform* MakeScatteredSlot();

@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Reflect.h"
 #include "engine/scene/Scene.h"
 #include "game/core/TemplateSpawner.h"
 #include "game/core/VariableManager.h"

@@ -1,5 +1,6 @@
 #include "game/stacks/ChairDishObjectStack.h"
 
+#include "engine/scene/Reflect.h"
 #include "game/core/VariableManager.h"
 #include "game/save/UserDataManager.h"
 #include "game/seating/ChairSeat.h"
@@ -8,6 +9,13 @@
 #include "game/stacks/StationSound.h"
 
 namespace sakanova {
+
+void ChairDishObjectStack::Reflect(engine::FieldTable<ChairDishObjectStack>& t) {
+    t.Inherit<ObjectStack>();
+    t.Field("m_parentChair", &ChairDishObjectStack::m_parentChair);
+    t.Field("m_audio", &ChairDishObjectStack::m_audio);
+    t.Field("m_audioStartTime", &ChairDishObjectStack::m_audioStartTime);
+}
 
 SAKANOVA_REGISTER_COMPONENT(ChairDishObjectStack)
 

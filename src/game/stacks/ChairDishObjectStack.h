@@ -30,12 +30,7 @@ class ChairDishObjectStack : public ObjectStack {
     void Pickup(PickupObject* item, WorkerController* worker) override;
     ServingPile ServingPileKind() const override { return ServingPile::ChairDish; }
 
-    static void Reflect(engine::FieldTable<ChairDishObjectStack>& t) {
-        t.Inherit<ObjectStack>();
-        t.Field("m_parentChair", &ChairDishObjectStack::m_parentChair);
-        t.Field("m_audio", &ChairDishObjectStack::m_audio);
-        t.Field("m_audioStartTime", &ChairDishObjectStack::m_audioStartTime);
-    }
+    static void Reflect(engine::FieldTable<ChairDishObjectStack>& t);
 
   private:
     void SaveCount();

@@ -1,5 +1,6 @@
 #include "game/stacks/CookObjectStack.h"
 
+#include "engine/scene/Reflect.h"
 #include "game/save/UserDataManager.h"
 #include "game/stacks/CarryCapacity.h"
 #include "game/stacks/PickupObject.h"
@@ -7,6 +8,13 @@
 #include "game/stations/ChefSeat.h"
 
 namespace sakanova {
+
+void CookObjectStack::Reflect(engine::FieldTable<CookObjectStack>& t) {
+    t.Inherit<ObjectStack>();
+    t.Field("m_fishType", &CookObjectStack::m_fishType);
+    t.Field("m_audio", &CookObjectStack::m_audio);
+    t.Field("m_audioStartTime", &CookObjectStack::m_audioStartTime);
+}
 
 SAKANOVA_REGISTER_COMPONENT(CookObjectStack)
 

@@ -25,12 +25,7 @@ class CookObjectStack : public ObjectStack {
     void AddStack_OnLoad(PickupObject* item, bool direct) { ObjectStack::AddStack(item, direct); }
     void Update() override { TakeFromCarriers(); }
 
-    static void Reflect(engine::FieldTable<CookObjectStack>& t) {
-        t.Inherit<ObjectStack>();
-        t.Field("m_fishType", &CookObjectStack::m_fishType);
-        t.Field("m_audio", &CookObjectStack::m_audio);
-        t.Field("m_audioStartTime", &CookObjectStack::m_audioStartTime);
-    }
+    static void Reflect(engine::FieldTable<CookObjectStack>& t);
 
   protected:
     PickupObject* SelectFromCarrier(Stack& carrierPile) override;

@@ -4,6 +4,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Reflect.h"
 #include "engine/scene/Scene.h"
 #include "game/characters/CustomerContoller.h"
 #include "game/core/TemplateSpawner.h"
@@ -11,6 +12,11 @@
 #include "game/stations/Sushibar_FoodObject.h"
 
 namespace sakanova {
+
+void CustomerStack::Reflect(engine::FieldTable<CustomerStack>& t) {
+    t.Inherit<Stack>();
+    t.Field("m_customer", &CustomerStack::m_customer);
+}
 
 SAKANOVA_REGISTER_COMPONENT(CustomerStack)
 

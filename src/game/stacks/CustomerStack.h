@@ -33,10 +33,7 @@ class CustomerStack : public Stack {
     // Rebuilds a tray from saved dish types: a new food slot per type, plate shown.
     void LoadFoodList(const std::vector<int>& types);
 
-    static void Reflect(engine::FieldTable<CustomerStack>& t) {
-        t.Inherit<Stack>();
-        t.Field("m_customer", &CustomerStack::m_customer);
-    }
+    static void Reflect(engine::FieldTable<CustomerStack>& t);
 
   private:
     // Tray point k sits k × m_height up in the tray's own space.

@@ -3,11 +3,16 @@
 #include <algorithm>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Reflect.h"
 #include "game/characters/WorkerController.h"
 #include "game/stacks/PickupObject.h"
 #include "game/stacks/PickupObjectManager.h"
 
 namespace sakanova {
+
+void FarmObjectStack::Reflect(engine::FieldTable<FarmObjectStack>& t) {
+    t.Inherit<IngredientsObjectStack>();
+}
 
 SAKANOVA_REGISTER_COMPONENT(FarmObjectStack)
 

@@ -24,7 +24,7 @@ class FarmObjectStack : public IngredientsObjectStack {
     void Pickup(PickupObject* item, WorkerController* worker) override;
     ServingPile ServingPileKind() const override { return ServingPile::Catch; }
 
-    static void Reflect(engine::FieldTable<FarmObjectStack>& t) { t.Inherit<IngredientsObjectStack>(); }
+    static void Reflect(engine::FieldTable<FarmObjectStack>& t);
 
   protected:
     // The first crop goes at once, then one per interval.

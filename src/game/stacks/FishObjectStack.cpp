@@ -1,5 +1,6 @@
 #include "game/stacks/FishObjectStack.h"
 
+#include "engine/scene/Reflect.h"
 #include "game/save/UserDataManager.h"
 #include "game/stations/FishingSeat.h"
 

@@ -10,10 +10,7 @@ class IngredientsObjectStack : public ObjectStack {
   public:
     PickupObjectType m_ingredientsType = PickupObjectType::None;  // what the scene meant it for
 
-    static void Reflect(engine::FieldTable<IngredientsObjectStack>& t) {
-        t.Inherit<ObjectStack>();
-        t.Field("m_ingredientsType", &IngredientsObjectStack::m_ingredientsType);
-    }
+    static void Reflect(engine::FieldTable<IngredientsObjectStack>& t);
 };
 
 }  // namespace sakanova

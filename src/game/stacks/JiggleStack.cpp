@@ -1,11 +1,20 @@
 #include "game/stacks/JiggleStack.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Reflect.h"
 #include "engine/scene/Scene.h"
 #include "game/effects/Jiggle.h"
 #include "game/stacks/PickupObject.h"
 
 namespace sakanova {
+
+void JiggleStack::Reflect(engine::FieldTable<JiggleStack>& t) {
+    t.Inherit<Stack>();
+    t.Field("m_tension", &JiggleStack::m_tension);
+    t.Field("m_inercia", &JiggleStack::m_inercia);
+    t.Field("m_gravity", &JiggleStack::m_gravity);
+    t.Field("m_parent", &JiggleStack::m_parent);
+}
 
 SAKANOVA_REGISTER_COMPONENT(JiggleStack)
 

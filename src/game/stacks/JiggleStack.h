@@ -25,13 +25,7 @@ class JiggleStack : public Stack {
     // Advances the links that hold items; those above the top rest.
     void FixedUpdate() override;
 
-    static void Reflect(engine::FieldTable<JiggleStack>& t) {
-        t.Inherit<Stack>();
-        t.Field("m_tension", &JiggleStack::m_tension);
-        t.Field("m_inercia", &JiggleStack::m_inercia);
-        t.Field("m_gravity", &JiggleStack::m_gravity);
-        t.Field("m_parent", &JiggleStack::m_parent);
-    }
+    static void Reflect(engine::FieldTable<JiggleStack>& t);
 
   protected:
     // The carried-pile add shared by the carriers' own rules.

@@ -5,6 +5,7 @@
 
 #include "engine/physics/TriggerBody.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Reflect.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/FrameTime.h"
 #include "game/characters/BodyPartController.h"

@@ -4,6 +4,7 @@
 
 #include "engine/physics/TriggerBody.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Reflect.h"
 #include "engine/time/FrameTime.h"
 #include "game/characters/PlayerController.h"
 #include "game/characters/ServingWorkerController.h"
@@ -13,6 +14,10 @@
 #include "game/stacks/StackFeedback.h"
 
 namespace sakanova {
+
+void ObjectStack::Reflect(engine::FieldTable<ObjectStack>& t) {
+    t.Inherit<Stack>();
+}
 
 SAKANOVA_REGISTER_COMPONENT(ObjectStack)
 

@@ -41,7 +41,7 @@ class ObjectStack : public Stack {
     // The timer of a worker in the zone, or none.
     const float* TimerOf(const WorkerController* worker) const;
 
-    static void Reflect(engine::FieldTable<ObjectStack>& t) { t.Inherit<Stack>(); }
+    static void Reflect(engine::FieldTable<ObjectStack>& t);
 
   protected:
     // The timer a carrier starts with on entering (FarmObjectStack starts at −1).

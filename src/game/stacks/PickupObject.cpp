@@ -1,6 +1,7 @@
 #include "game/stacks/PickupObject.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Reflect.h"
 #include "engine/time/FrameTime.h"
 #include "game/core/GameManager.h"
 #include "game/core/VariableManager.h"
@@ -8,6 +9,10 @@
 #include "game/stage/Stage.h"
 
 namespace sakanova {
+
+void PickupObject::Reflect(engine::FieldTable<PickupObject>& t) {
+    t.Field("m_pickupObjectType", &PickupObject::m_pickupObjectType);
+}
 
 SAKANOVA_REGISTER_COMPONENT(PickupObject)
 

@@ -7,7 +7,7 @@
 #include "engine/math/MathTypes.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
-#include "engine/scene/Reflect.h"
+#include "engine/scene/ReflectDecl.h"
 #include "game/core/PickupObjectState.h"
 #include "game/core/PickupObjectType.h"
 #include "game/stacks/FlyPreset.h"
@@ -58,9 +58,7 @@ class PickupObject : public engine::Component {
 
     void Update() override;
 
-    static void Reflect(engine::FieldTable<PickupObject>& t) {
-        t.Field("m_pickupObjectType", &PickupObject::m_pickupObjectType);
-    }
+    static void Reflect(engine::FieldTable<PickupObject>& t);
 
   private:
     void SetUpdate(bool on) { SetEnabled(on); }

@@ -4,10 +4,21 @@
 
 #include "engine/log/Log.h"
 #include "engine/render/ShapeRenderer.h"
+#include "engine/scene/Reflect.h"
 #include "game/core/Function.h"
 #include "game/core/TemplateSpawner.h"
 
 namespace sakanova {
+
+void PickupObjectManager::Reflect(engine::FieldTable<PickupObjectManager>& t) {
+    t.Field("m_fishObjects", &PickupObjectManager::m_fishObjects);
+    t.Field("m_farmObjects", &PickupObjectManager::m_farmObjects);
+    t.Field("m_sushiObjects", &PickupObjectManager::m_sushiObjects);
+    t.Field("m_tunaObject", &PickupObjectManager::m_tunaObject);
+    t.Field("m_dishObject", &PickupObjectManager::m_dishObject);
+    t.Field("m_moneyObject", &PickupObjectManager::m_moneyObject);
+    t.Field("m_moneyObjectPayType", &PickupObjectManager::m_moneyObjectPayType);
+}
 
 SAKANOVA_REGISTER_COMPONENT(PickupObjectManager)
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/scene/ObjectRef.h"
-#include "engine/scene/Reflect.h"
+#include "engine/scene/ReflectDecl.h"
 #include "game/core/SingletonComponent.h"
 #include "game/stacks/PickupObject.h"
 
@@ -59,15 +59,7 @@ class PickupObjectManager : public SingletonComponent<PickupObjectManager> {
                                 engine::Transform* parent)>
         spawner;
 
-    static void Reflect(engine::FieldTable<PickupObjectManager>& t) {
-        t.Field("m_fishObjects", &PickupObjectManager::m_fishObjects);
-        t.Field("m_farmObjects", &PickupObjectManager::m_farmObjects);
-        t.Field("m_sushiObjects", &PickupObjectManager::m_sushiObjects);
-        t.Field("m_tunaObject", &PickupObjectManager::m_tunaObject);
-        t.Field("m_dishObject", &PickupObjectManager::m_dishObject);
-        t.Field("m_moneyObject", &PickupObjectManager::m_moneyObject);
-        t.Field("m_moneyObjectPayType", &PickupObjectManager::m_moneyObjectPayType);
-    }
+    static void Reflect(engine::FieldTable<PickupObjectManager>& t);
 
   private:
     PickupObject* Spawn(PickupObjectType type);

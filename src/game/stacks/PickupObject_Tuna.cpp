@@ -1,8 +1,14 @@
 #include "game/stacks/PickupObject_Tuna.h"
 
+#include "engine/scene/Reflect.h"
 #include "game/core/VariableManager.h"
 
 namespace sakanova {
+
+void PickupObject_Tuna::Reflect(engine::FieldTable<PickupObject_Tuna>& t) {
+    t.Inherit<PickupObject>();
+    t.Field("m_pieces", &PickupObject_Tuna::m_pieces);
+}
 
 SAKANOVA_REGISTER_COMPONENT(PickupObject_Tuna)
 

@@ -15,10 +15,7 @@ class PickupObject_Tuna : public PickupObject {
     // Shows `count` slices — the last ones of the array — and hides the rest.
     void SetPieceCount(int count);
 
-    static void Reflect(engine::FieldTable<PickupObject_Tuna>& t) {
-        t.Inherit<PickupObject>();
-        t.Field("m_pieces", &PickupObject_Tuna::m_pieces);
-    }
+    static void Reflect(engine::FieldTable<PickupObject_Tuna>& t);
 };
 
 }  // namespace sakanova

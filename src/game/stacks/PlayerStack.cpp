@@ -1,10 +1,15 @@
 #include "game/stacks/PlayerStack.h"
 
+#include "engine/scene/Reflect.h"
 #include "game/characters/PlayerController.h"
 #include "game/stacks/CarryCapacity.h"
 #include "game/stacks/StackFeedback.h"
 
 namespace sakanova {
+
+void PlayerStack::Reflect(engine::FieldTable<PlayerStack>& t) {
+    t.Inherit<JiggleStack>();
+}
 
 SAKANOVA_REGISTER_COMPONENT(PlayerStack)
 

@@ -15,7 +15,7 @@ class PlayerStack : public JiggleStack {
     // Beyond the limit: a tuna handed over from the ship.
     void AddStackForce(PickupObject* item, bool direct);
 
-    static void Reflect(engine::FieldTable<PlayerStack>& t) { t.Inherit<JiggleStack>(); }
+    static void Reflect(engine::FieldTable<PlayerStack>& t);
 };
 
 }  // namespace sakanova

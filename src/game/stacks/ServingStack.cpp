@@ -1,9 +1,15 @@
 #include "game/stacks/ServingStack.h"
 
+#include "engine/scene/Reflect.h"
 #include "game/characters/ServingWorkerController.h"
 #include "game/stacks/CarryCapacity.h"
 
 namespace sakanova {
+
+void ServingStack::Reflect(engine::FieldTable<ServingStack>& t) {
+    t.Inherit<JiggleStack>();
+    t.Field("m_servingWorker", &ServingStack::m_servingWorker);
+}
 
 SAKANOVA_REGISTER_COMPONENT(ServingStack)
 

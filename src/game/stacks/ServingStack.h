@@ -17,10 +17,7 @@ class ServingStack : public JiggleStack {
     int RemainCount() const override { return Capacity() - StackCount(); }
     void AddStack(PickupObject* item, bool direct) override;
 
-    static void Reflect(engine::FieldTable<ServingStack>& t) {
-        t.Inherit<JiggleStack>();
-        t.Field("m_servingWorker", &ServingStack::m_servingWorker);
-    }
+    static void Reflect(engine::FieldTable<ServingStack>& t);
 };
 
 }  // namespace sakanova

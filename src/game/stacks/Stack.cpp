@@ -3,10 +3,17 @@
 #include <algorithm>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Reflect.h"
 #include "engine/scene/Scene.h"
 #include "game/stacks/PickupObject.h"
 
 namespace sakanova {
+
+void Stack::Reflect(engine::FieldTable<Stack>& t) {
+    t.Field("m_npcTargetTransform", &Stack::m_npcTargetTransform);
+    t.Field("m_stackTransform", &Stack::m_stackTransform);
+    t.Field("m_height", &Stack::m_height);
+}
 
 SAKANOVA_REGISTER_COMPONENT(Stack)
 

@@ -8,7 +8,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
-#include "engine/scene/Reflect.h"
+#include "engine/scene/ReflectDecl.h"
 #include "engine/scene/Transform.h"
 #include "game/core/PickupObjectType.h"
 
@@ -47,11 +47,7 @@ class Stack : public engine::Component {
     bool IsGetFarm() const;
     bool IsGetDish() const;
 
-    static void Reflect(engine::FieldTable<Stack>& t) {
-        t.Field("m_npcTargetTransform", &Stack::m_npcTargetTransform);
-        t.Field("m_stackTransform", &Stack::m_stackTransform);
-        t.Field("m_height", &Stack::m_height);
-    }
+    static void Reflect(engine::FieldTable<Stack>& t);
 
   protected:
     // The base point: m_stackTransform, or this object's own transform.

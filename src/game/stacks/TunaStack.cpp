@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/Reflect.h"
 #include "game/core/VariableManager.h"
 #include "game/save/UserDataManager.h"
 #include "game/stacks/PickupObject.h"
@@ -12,6 +13,12 @@
 #include "game/stations/Sushibar_TableTuna.h"
 
 namespace sakanova {
+
+void TunaStack::Reflect(engine::FieldTable<TunaStack>& t) {
+    t.Inherit<ObjectStack>();
+    t.Field("m_audio", &TunaStack::m_audio);
+    t.Field("m_audioStartTime", &TunaStack::m_audioStartTime);
+}
 
 SAKANOVA_REGISTER_COMPONENT(TunaStack)
 

@@ -43,11 +43,7 @@ class TunaStack : public ObjectStack {
     // One slice cut.
     void CookComplete() { SetTunaCount(m_remainTunaCount - 1); }
 
-    static void Reflect(engine::FieldTable<TunaStack>& t) {
-        t.Inherit<ObjectStack>();
-        t.Field("m_audio", &TunaStack::m_audio);
-        t.Field("m_audioStartTime", &TunaStack::m_audioStartTime);
-    }
+    static void Reflect(engine::FieldTable<TunaStack>& t);
 
   protected:
     PickupObject* SelectFromCarrier(Stack& carrierPile) override { return carrierPile.GetTuna(); }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Reflect.h"
 #include "game/characters/BuildStageNavMesh.h"
 #include "game/characters/NPCGenerateManager.h"
 #include "game/characters/PathController.h"

@@ -10,7 +10,7 @@
 #include "engine/math/Range.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
-#include "engine/scene/Reflect.h"
+#include "engine/scene/ReflectDecl.h"
 #include "engine/scene/Transform.h"
 #include "game/core/CharacterType.h"
 #include "game/core/PickupObjectType.h"

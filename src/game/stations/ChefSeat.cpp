@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/Reflect.h"
 #include "game/characters/BodyPartController.h"
 #include "game/characters/HumanController.h"
 #include "game/characters/PlayerController.h"

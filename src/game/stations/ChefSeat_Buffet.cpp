@@ -1,5 +1,6 @@
 #include "game/stations/ChefSeat_Buffet.h"
 
+#include "engine/scene/Reflect.h"
 #include "game/core/Function.h"
 #include "game/data/DataManager.h"
 #include "game/save/UserDataManager.h"

@@ -9,7 +9,7 @@ namespace sakanova {
 class ChefSeat_Conveyor : public ChefSeat {
     SAKANOVA_COMPONENT(ChefSeat_Conveyor)
   public:
-    static void Reflect(engine::FieldTable<ChefSeat_Conveyor>& t) { t.Inherit<ChefSeat>(); }
+    static void Reflect(engine::FieldTable<ChefSeat_Conveyor>& t);
 };
 
 }  // namespace sakanova

@@ -1,5 +1,6 @@
 #include "game/stations/ChefSeat_Table.h"
 
+#include "engine/scene/Reflect.h"
 #include "game/characters/HumanController.h"
 #include "game/effects/EffectManager.h"
 #include "game/effects/Effect_CookFire.h"

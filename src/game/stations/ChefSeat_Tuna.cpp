@@ -1,5 +1,6 @@
 #include "game/stations/ChefSeat_Tuna.h"
 
+#include "engine/scene/Reflect.h"
 #include "game/stacks/TunaStack.h"
 #include "game/stations/Sushibar_TableTuna.h"
 

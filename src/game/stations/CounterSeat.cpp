@@ -1,6 +1,7 @@
 #include "game/stations/CounterSeat.h"
 #include "engine/time/FrameTime.h"
 
+#include "engine/scene/Reflect.h"
 #include "game/characters/CustomerContoller.h"
 #include "game/characters/HumanController.h"
 #include "game/core/CharacterState.h"

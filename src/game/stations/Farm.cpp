@@ -1,5 +1,6 @@
 #include "game/stations/Farm.h"
 
+#include "engine/scene/Reflect.h"
 #include "game/stacks/ObjectStack.h"
 #include "game/stacks/PickupObject.h"
 

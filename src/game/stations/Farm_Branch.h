@@ -9,7 +9,7 @@ class Farm_Branch : public Farm {
   public:
     float m_speed = 1;
 
-    static void Reflect(engine::FieldTable<Farm_Branch>& t) { t.Inherit<Farm>(); }
+    static void Reflect(engine::FieldTable<Farm_Branch>& t);
 };
 
 }  // namespace sakanova

@@ -12,10 +12,7 @@ class Farm_Radish : public Farm {
     std::string m_animationClip;  // the growing clip
     float m_speed = 1;
 
-    static void Reflect(engine::FieldTable<Farm_Radish>& t) {
-        t.Inherit<Farm>();
-        t.Field("m_animationClip", &Farm_Radish::m_animationClip);
-    }
+    static void Reflect(engine::FieldTable<Farm_Radish>& t);
 };
 
 }  // namespace sakanova

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/scene/Reflect.h"
 #include "engine/time/FrameTime.h"
 #include "game/characters/BodyPartController.h"
 #include "game/characters/HumanController.h"

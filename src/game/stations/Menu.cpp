@@ -1,9 +1,15 @@
 #include "game/stations/Menu.h"
 
+#include "engine/scene/Reflect.h"
 #include "game/data/DataManager.h"
 #include "game/stage/Stage.h"
 
 namespace sakanova {
+
+void Menu::Reflect(engine::FieldTable<Menu>& t) {
+    t.Field("m_menuSprite", &Menu::m_menuSprite);
+    t.Field("m_menuPriceText", &Menu::m_menuPriceText);
+}
 
 SAKANOVA_REGISTER_COMPONENT(Menu)
 

@@ -5,7 +5,7 @@
 #include "engine/render/WorldText.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectRef.h"
-#include "engine/scene/Reflect.h"
+#include "engine/scene/ReflectDecl.h"
 #include "game/core/PickupObjectType.h"
 
 namespace sakanova {
@@ -25,10 +25,7 @@ class Menu : public engine::Component {
     void SetMenu(PickupObjectType sushiType);
     void SetMenu(const std::string& sprite, int price);
 
-    static void Reflect(engine::FieldTable<Menu>& t) {
-        t.Field("m_menuSprite", &Menu::m_menuSprite);
-        t.Field("m_menuPriceText", &Menu::m_menuPriceText);
-    }
+    static void Reflect(engine::FieldTable<Menu>& t);
 };
 
 }  // namespace sakanova

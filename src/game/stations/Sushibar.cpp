@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Reflect.h"
 #include "game/characters/HumanController.h"
 #include "game/characters/PathController.h"
 #include "game/core/GameManager.h"
@@ -13,6 +14,11 @@
 #include "game/stations/Sushibar_FoodObject.h"
 
 namespace sakanova {
+
+void Sushibar::Reflect(engine::FieldTable<Sushibar>& t) {
+    t.Field("reverse", &Sushibar::reverse);
+    t.Field("m_sushibarLv", &Sushibar::m_sushibarLv);
+}
 
 SAKANOVA_REGISTER_COMPONENT(Sushibar)
 

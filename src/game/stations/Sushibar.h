@@ -5,7 +5,7 @@
 
 #include "engine/math/MathTypes.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Reflect.h"
+#include "engine/scene/ReflectDecl.h"
 #include "game/core/PickupObjectType.h"
 
 namespace sakanova {
@@ -54,10 +54,7 @@ class Sushibar : public engine::Component {
     // Appends every shown chef seat without a worker.
     void GetBlankChef(std::vector<ChefSeat*>& list) const;
 
-    static void Reflect(engine::FieldTable<Sushibar>& t) {
-        t.Field("reverse", &Sushibar::reverse);
-        t.Field("m_sushibarLv", &Sushibar::m_sushibarLv);
-    }
+    static void Reflect(engine::FieldTable<Sushibar>& t);
 };
 
 }  // namespace sakanova

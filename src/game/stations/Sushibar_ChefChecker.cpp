@@ -1,8 +1,13 @@
 #include "game/stations/Sushibar_ChefChecker.h"
 
+#include "engine/scene/Reflect.h"
 #include "game/stations/Sushibar_FoodObject.h"
 
 namespace sakanova {
+
+void Sushibar_ChefChecker::Reflect(engine::FieldTable<Sushibar_ChefChecker>& t) {
+    (void)t;
+}
 
 SAKANOVA_REGISTER_COMPONENT(Sushibar_ChefChecker)
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "engine/scene/Reflect.h"
+#include "engine/scene/ReflectDecl.h"
 
 namespace sakanova {
 
@@ -18,7 +18,7 @@ class Sushibar_ChefChecker : public engine::Component {
     // The first slot in reach without a dish, or none (the chef waits).
     Sushibar_FoodObject* GetRailBlank() const;
 
-    static void Reflect(engine::FieldTable<Sushibar_ChefChecker>& t) { (void)t; }
+    static void Reflect(engine::FieldTable<Sushibar_ChefChecker>& t);
 };
 
 }  // namespace sakanova

@@ -4,9 +4,14 @@
 
 #include "engine/physics/TriggerBody.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Reflect.h"
 #include "game/stations/Sushibar_FoodObject.h"
 
 namespace sakanova {
+
+void Sushibar_ChefChecker_Conveyor::Reflect(engine::FieldTable<Sushibar_ChefChecker_Conveyor>& t) {
+    t.Inherit<Sushibar_ChefChecker>();
+}
 
 SAKANOVA_REGISTER_COMPONENT(Sushibar_ChefChecker_Conveyor)
 

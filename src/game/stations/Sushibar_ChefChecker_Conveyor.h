@@ -10,9 +10,7 @@ class Sushibar_ChefChecker_Conveyor : public Sushibar_ChefChecker {
     void OnTriggerEnter(engine::TriggerBody* body) override;
     void OnTriggerExit(engine::TriggerBody* body) override;
 
-    static void Reflect(engine::FieldTable<Sushibar_ChefChecker_Conveyor>& t) {
-        t.Inherit<Sushibar_ChefChecker>();
-    }
+    static void Reflect(engine::FieldTable<Sushibar_ChefChecker_Conveyor>& t);
 };
 
 }  // namespace sakanova

@@ -8,9 +8,7 @@ namespace sakanova {
 class Sushibar_ChefChecker_Table : public Sushibar_ChefChecker {
     SAKANOVA_COMPONENT(Sushibar_ChefChecker_Table)
   public:
-    static void Reflect(engine::FieldTable<Sushibar_ChefChecker_Table>& t) {
-        t.Inherit<Sushibar_ChefChecker>();
-    }
+    static void Reflect(engine::FieldTable<Sushibar_ChefChecker_Table>& t);
 };
 
 }  // namespace sakanova

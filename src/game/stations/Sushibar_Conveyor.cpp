@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Reflect.h"
 #include "game/core/EffectType.h"
 #include "game/effects/EffectManager.h"
 #include "game/stage/Stage.h"

@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/physics/TriggerBody.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Reflect.h"
 #include "engine/scene/Scene.h"
 #include "game/core/BuffManager.h"
 #include "game/core/TemplateSpawner.h"
@@ -14,6 +15,10 @@
 #include "game/stations/Sushibar_FoodObject_Conveyor.h"
 
 namespace sakanova {
+
+void Sushibar_ConveyorBelt::Reflect(engine::FieldTable<Sushibar_ConveyorBelt>& t) {
+    t.Field("m_sushibarRailObject", &Sushibar_ConveyorBelt::m_sushibarRailObject);
+}
 
 SAKANOVA_REGISTER_COMPONENT(Sushibar_ConveyorBelt)
 

@@ -8,7 +8,7 @@
 
 #include "engine/math/MathTypes.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Reflect.h"
+#include "engine/scene/ReflectDecl.h"
 #include "game/core/BuffType.h"
 
 namespace sakanova {
@@ -56,9 +56,7 @@ class Sushibar_ConveyorBelt : public engine::Component {
     void OnEnable() override;
     void OnDisable() override;
 
-    static void Reflect(engine::FieldTable<Sushibar_ConveyorBelt>& t) {
-        t.Field("m_sushibarRailObject", &Sushibar_ConveyorBelt::m_sushibarRailObject);
-    }
+    static void Reflect(engine::FieldTable<Sushibar_ConveyorBelt>& t);
 
   private:
     Sushibar_FoodObject_Conveyor* CreateSlot();

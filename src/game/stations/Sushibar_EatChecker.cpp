@@ -1,5 +1,6 @@
 #include "game/stations/Sushibar_EatChecker.h"
 
+#include "engine/scene/Reflect.h"
 #include "game/seating/ChairSeat.h"
 
 namespace sakanova {

@@ -2,7 +2,7 @@
 // The zone in front of a chair: dishes passing it are offered to the chair's customer.
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
-#include "engine/scene/Reflect.h"
+#include "engine/scene/ReflectDecl.h"
 
 namespace sakanova {
 

@@ -2,10 +2,15 @@
 
 #include "engine/physics/TriggerBody.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Reflect.h"
 #include "game/seating/ChairSeat.h"
 #include "game/stations/Sushibar_FoodObject.h"
 
 namespace sakanova {
+
+void Sushibar_EatChecker_Conveyor::Reflect(engine::FieldTable<Sushibar_EatChecker_Conveyor>& t) {
+    t.Inherit<Sushibar_EatChecker>();
+}
 
 SAKANOVA_REGISTER_COMPONENT(Sushibar_EatChecker_Conveyor)
 

@@ -11,9 +11,7 @@ class Sushibar_EatChecker_Conveyor : public Sushibar_EatChecker {
   public:
     void OnTriggerEnter(engine::TriggerBody* body) override;
 
-    static void Reflect(engine::FieldTable<Sushibar_EatChecker_Conveyor>& t) {
-        t.Inherit<Sushibar_EatChecker>();
-    }
+    static void Reflect(engine::FieldTable<Sushibar_EatChecker_Conveyor>& t);
 };
 
 }  // namespace sakanova

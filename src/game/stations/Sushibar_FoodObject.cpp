@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/Reflect.h"
 #include "game/data/DataManager.h"
 #include "game/stacks/PickupObjectManager.h"
 

@@ -7,7 +7,7 @@
 #include "engine/math/MathTypes.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
-#include "engine/scene/Reflect.h"
+#include "engine/scene/ReflectDecl.h"
 #include "engine/scene/Transform.h"
 #include "game/core/PickupObjectType.h"
 #include "game/stacks/PickupObject.h"

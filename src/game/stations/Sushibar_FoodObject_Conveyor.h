@@ -27,9 +27,7 @@ class Sushibar_FoodObject_Conveyor : public Sushibar_FoodObject {
         if (m_moveAction) m_moveAction(this);
     }
 
-    static void Reflect(engine::FieldTable<Sushibar_FoodObject_Conveyor>& t) {
-        t.Inherit<Sushibar_FoodObject>();
-    }
+    static void Reflect(engine::FieldTable<Sushibar_FoodObject_Conveyor>& t);
 };
 
 }  // namespace sakanova

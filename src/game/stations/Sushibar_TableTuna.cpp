@@ -1,5 +1,6 @@
 #include "game/stations/Sushibar_TableTuna.h"
 
+#include "engine/scene/Reflect.h"
 #include "game/stacks/Stack.h"
 
 namespace sakanova {

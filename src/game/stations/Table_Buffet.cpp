@@ -2,9 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/scene/Reflect.h"
 #include "game/seating/ChairSeat_Buffet.h"
 
 namespace sakanova {
+
+void Table_Buffet::Reflect(engine::FieldTable<Table_Buffet>& t) {
+    (void)t;
+}
 
 SAKANOVA_REGISTER_COMPONENT(Table_Buffet)
 

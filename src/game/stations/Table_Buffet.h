@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "engine/scene/Reflect.h"
+#include "engine/scene/ReflectDecl.h"
 
 namespace sakanova {
 
@@ -20,7 +20,7 @@ class Table_Buffet : public engine::Component {
     // Appends every chair without a customer.
     void GetBlankChair(std::vector<ChairSeat*>& list) const;
 
-    static void Reflect(engine::FieldTable<Table_Buffet>& t) { (void)t; }
+    static void Reflect(engine::FieldTable<Table_Buffet>& t);
 };
 
 }  // namespace sakanova

@@ -1,5 +1,6 @@
 #include "game/travel/PortController.h"
 
+#include "engine/scene/Reflect.h"
 #include "game/travel/Ship.h"
 
 namespace sakanova {

@@ -12,7 +12,7 @@ class Ship : public Stack {
     using Stack::Initialize;  // the pile's own start stays callable
     void Initialize(bool free) { m_free = free; }
 
-    static void Reflect(engine::FieldTable<Ship>& t) { t.Inherit<Stack>(); }
+    static void Reflect(engine::FieldTable<Ship>& t);
 };
 
 }  // namespace sakanova

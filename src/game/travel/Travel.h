@@ -3,7 +3,7 @@
 // other restaurants.
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectRef.h"
-#include "engine/scene/Reflect.h"
+#include "engine/scene/ReflectDecl.h"
 
 namespace sakanova {
 
@@ -12,9 +12,7 @@ class Travel : public engine::Component {
   public:
     engine::ObjectRef<engine::GameObject> m_spriteRenderer;  // the spot's marker
 
-    static void Reflect(engine::FieldTable<Travel>& t) {
-        t.Field("m_spriteRenderer", &Travel::m_spriteRenderer);
-    }
+    static void Reflect(engine::FieldTable<Travel>& t);
 };
 
 }  // namespace sakanova

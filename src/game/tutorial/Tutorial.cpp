@@ -1,5 +1,6 @@
 #include "game/tutorial/Tutorial.h"
 
+#include "engine/scene/Reflect.h"
 #include "game/characters/CameraFollow.h"
 #include "game/characters/PlayerController.h"
 #include "game/stage/Stage.h"
@@ -7,6 +8,10 @@
 #include "game/ui/UIManager.h"
 
 namespace sakanova {
+
+void Tutorial::Reflect(engine::FieldTable<Tutorial>& t) {
+    (void)t;
+}
 
 SAKANOVA_REGISTER_COMPONENT(Tutorial)
 

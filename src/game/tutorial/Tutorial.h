@@ -2,10 +2,11 @@
 // One entry of a stage script step. The stage's step machine hands it a success callback and
 // starts it; it reports success exactly once when its condition holds.
 #include <functional>
+#include <utility>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
-#include "engine/scene/Reflect.h"
+#include "engine/scene/ReflectDecl.h"
 
 namespace sakanova {
 
@@ -28,7 +29,7 @@ class Tutorial : public engine::Component {
         if (success) success();
     }
 
-    static void Reflect(engine::FieldTable<Tutorial>& t) { (void)t; }
+    static void Reflect(engine::FieldTable<Tutorial>& t);
 
   protected:
     // The stage this entry belongs to (its script holder sits under the stage).

@@ -1,10 +1,15 @@
 #include "game/tutorial/Tutorial_AdsOn.h"
 
+#include "engine/scene/Reflect.h"
 #include "game/services/AdsManager.h"
 #include "game/tutorial/GuideContext.h"
 #include "game/tutorial/GuideRegistry.h"
 
 namespace sakanova {
+
+void Tutorial_AdsOn::Reflect(engine::FieldTable<Tutorial_AdsOn>& t) {
+    t.Inherit<Tutorial>();
+}
 
 SAKANOVA_REGISTER_COMPONENT(Tutorial_AdsOn)
 SAKANOVA_REGISTER_GUIDE(GuideType::T_AdsOn, [](const GuideContext& g) -> Tutorial* {

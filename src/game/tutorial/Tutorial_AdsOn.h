@@ -15,7 +15,7 @@ class Tutorial_AdsOn : public Tutorial {
 
     bool m_executed = false;
 
-    static void Reflect(engine::FieldTable<Tutorial_AdsOn>& t) { t.Inherit<Tutorial>(); }
+    static void Reflect(engine::FieldTable<Tutorial_AdsOn>& t);
 };
 
 }  // namespace sakanova

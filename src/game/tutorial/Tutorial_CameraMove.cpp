@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Reflect.h"
 #include "game/characters/CameraFollow.h"
 #include "game/characters/PlayerController.h"
 #include "game/stage/Stage.h"
@@ -10,6 +11,11 @@
 #include "game/ui/UIManager.h"
 
 namespace sakanova {
+
+void Tutorial_CameraMove::Reflect(engine::FieldTable<Tutorial_CameraMove>& t) {
+    t.Inherit<Tutorial>();
+    t.Field("m_target", &Tutorial_CameraMove::m_target);
+}
 
 SAKANOVA_REGISTER_COMPONENT(Tutorial_CameraMove)
 SAKANOVA_REGISTER_GUIDE(GuideType::T_CameraMove, [](const GuideContext& g) -> Tutorial* {

@@ -16,10 +16,7 @@ class Tutorial_CameraMove : public Tutorial {
     void Update() override;
     void StepEnded() override;
 
-    static void Reflect(engine::FieldTable<Tutorial_CameraMove>& t) {
-        t.Inherit<Tutorial>();
-        t.Field("m_target", &Tutorial_CameraMove::m_target);
-    }
+    static void Reflect(engine::FieldTable<Tutorial_CameraMove>& t);
 
   private:
     void Finish();

@@ -1,5 +1,6 @@
 #include "game/tutorial/Tutorial_CameraMove_ChairNpc.h"
 
+#include "engine/scene/Reflect.h"
 #include "game/characters/CameraFollow.h"
 #include "game/characters/CustomerContoller.h"
 #include "game/stations/Sushibar.h"

@@ -1,5 +1,6 @@
 #include "game/tutorial/Tutorial_CameraMove_ExitChairNpc.h"
 
+#include "engine/scene/Reflect.h"
 #include "game/characters/CustomerContoller.h"
 #include "game/seating/ChairSeat.h"
 #include "game/stage/Stage.h"

@@ -1,5 +1,6 @@
 #include "game/tutorial/Tutorial_CheckPickupFish.h"
 
+#include "engine/scene/Reflect.h"
 #include "game/characters/HumanController.h"
 #include "game/characters/PlayerController.h"
 #include "game/stacks/Stack.h"
@@ -9,6 +10,10 @@
 #include "game/tutorial/GuideRegistry.h"
 
 namespace sakanova {
+
+void Tutorial_CheckPickupFish::Reflect(engine::FieldTable<Tutorial_CheckPickupFish>& t) {
+    t.Inherit<Tutorial_GuideArrow_Seat>();
+}
 
 SAKANOVA_REGISTER_COMPONENT(Tutorial_CheckPickupFish)
 SAKANOVA_REGISTER_GUIDE(GuideType::T_CheckPickupFish, [](const GuideContext& g) -> Tutorial* {

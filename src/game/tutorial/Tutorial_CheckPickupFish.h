@@ -9,9 +9,7 @@ class Tutorial_CheckPickupFish : public Tutorial_GuideArrow_Seat {
   public:
     void Execute() override;
 
-    static void Reflect(engine::FieldTable<Tutorial_CheckPickupFish>& t) {
-        t.Inherit<Tutorial_GuideArrow_Seat>();
-    }
+    static void Reflect(engine::FieldTable<Tutorial_CheckPickupFish>& t);
 };
 
 }  // namespace sakanova

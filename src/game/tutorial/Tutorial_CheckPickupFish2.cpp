@@ -1,5 +1,6 @@
 #include "game/tutorial/Tutorial_CheckPickupFish2.h"
 
+#include "engine/scene/Reflect.h"
 #include "game/characters/PlayerController.h"
 #include "game/stacks/Stack.h"
 #include "game/stage/Stage.h"
@@ -7,6 +8,10 @@
 #include "game/tutorial/GuideRegistry.h"
 
 namespace sakanova {
+
+void Tutorial_CheckPickupFish2::Reflect(engine::FieldTable<Tutorial_CheckPickupFish2>& t) {
+    t.Inherit<Tutorial_GuideArrow_StackPullFishing>();
+}
 
 SAKANOVA_REGISTER_COMPONENT(Tutorial_CheckPickupFish2)
 SAKANOVA_REGISTER_GUIDE(GuideType::T_CheckPickupFish2, [](const GuideContext& g) -> Tutorial* {

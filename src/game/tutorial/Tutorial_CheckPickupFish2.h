@@ -9,9 +9,7 @@ class Tutorial_CheckPickupFish2 : public Tutorial_GuideArrow_StackPullFishing {
   public:
     void Execute() override;
 
-    static void Reflect(engine::FieldTable<Tutorial_CheckPickupFish2>& t) {
-        t.Inherit<Tutorial_GuideArrow_StackPullFishing>();
-    }
+    static void Reflect(engine::FieldTable<Tutorial_CheckPickupFish2>& t);
 };
 
 }  // namespace sakanova

@@ -10,7 +10,7 @@ class Tutorial_CookComplete : public Tutorial {
     void Execute() override { SetEnabled(true); }
     void Update() override;
 
-    static void Reflect(engine::FieldTable<Tutorial_CookComplete>& t) { t.Inherit<Tutorial>(); }
+    static void Reflect(engine::FieldTable<Tutorial_CookComplete>& t);
 };
 
 }  // namespace sakanova

@@ -13,7 +13,7 @@ class Tutorial_GuideArrow : public Tutorial {
 
     void Set(engine::Transform* target) { m_target.Reset(target); }
 
-    static void Reflect(engine::FieldTable<Tutorial_GuideArrow>& t) { t.Inherit<Tutorial>(); }
+    static void Reflect(engine::FieldTable<Tutorial_GuideArrow>& t);
 };
 
 }  // namespace sakanova

@@ -1,6 +1,7 @@
 #include "game/tutorial/Tutorial_GuideArrow_CounterSeat.h"
 
 #include "engine/log/Log.h"
+#include "engine/scene/Reflect.h"
 #include "game/characters/HumanController.h"
 #include "game/characters/PathController.h"
 #include "game/seating/CounterWaitingLine.h"

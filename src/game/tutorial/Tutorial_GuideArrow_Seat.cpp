@@ -1,6 +1,7 @@
 #include "game/tutorial/Tutorial_GuideArrow_Seat.h"
 
 #include "engine/log/Log.h"
+#include "engine/scene/Reflect.h"
 #include "game/characters/HumanController.h"
 #include "game/stations/WorkerSeat.h"
 #include "game/tutorial/GuideContext.h"

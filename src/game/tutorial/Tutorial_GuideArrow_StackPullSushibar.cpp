@@ -1,6 +1,7 @@
 #include "game/tutorial/Tutorial_GuideArrow_StackPullSushibar.h"
 
 #include "engine/log/Log.h"
+#include "engine/scene/Reflect.h"
 #include "game/seating/ChairSeat.h"
 #include "game/stacks/ObjectStack.h"
 #include "game/stacks/Stack.h"

@@ -1,5 +1,6 @@
 #include "game/tutorial/Tutorial_OpenCheck.h"
 
+#include "engine/scene/Reflect.h"
 #include "game/progress/PayToOpen.h"
 #include "game/tutorial/GuideContext.h"
 #include "game/tutorial/GuideRegistry.h"

@@ -1,10 +1,15 @@
 #include "game/tutorial/Tutorial_OpenPort.h"
 
+#include "engine/scene/Reflect.h"
 #include "game/stage/Stage.h"
 #include "game/tutorial/GuideContext.h"
 #include "game/tutorial/GuideRegistry.h"
 
 namespace sakanova {
+
+void Tutorial_OpenPort::Reflect(engine::FieldTable<Tutorial_OpenPort>& t) {
+    t.Inherit<Tutorial>();
+}
 
 SAKANOVA_REGISTER_COMPONENT(Tutorial_OpenPort)
 SAKANOVA_REGISTER_GUIDE(GuideType::T_OpenPort, [](const GuideContext& g) -> Tutorial* {

@@ -15,7 +15,7 @@ class Tutorial_OpenPort : public Tutorial {
 
     bool m_executed = false;
 
-    static void Reflect(engine::FieldTable<Tutorial_OpenPort>& t) { t.Inherit<Tutorial>(); }
+    static void Reflect(engine::FieldTable<Tutorial_OpenPort>& t);
 };
 
 }  // namespace sakanova

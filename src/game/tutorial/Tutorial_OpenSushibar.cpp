@@ -1,11 +1,16 @@
 #include "game/tutorial/Tutorial_OpenSushibar.h"
 
+#include "engine/scene/Reflect.h"
 #include "game/core/VariableManager.h"
 #include "game/stage/Stage.h"
 #include "game/tutorial/GuideContext.h"
 #include "game/tutorial/GuideRegistry.h"
 
 namespace sakanova {
+
+void Tutorial_OpenSushibar::Reflect(engine::FieldTable<Tutorial_OpenSushibar>& t) {
+    t.Inherit<Tutorial>();
+}
 
 SAKANOVA_REGISTER_COMPONENT(Tutorial_OpenSushibar)
 SAKANOVA_REGISTER_GUIDE(GuideType::T_OpenSushibar, [](const GuideContext& g) -> Tutorial* {

@@ -15,7 +15,7 @@ class Tutorial_OpenSushibar : public Tutorial {
 
     bool m_executed = false;
 
-    static void Reflect(engine::FieldTable<Tutorial_OpenSushibar>& t) { t.Inherit<Tutorial>(); }
+    static void Reflect(engine::FieldTable<Tutorial_OpenSushibar>& t);
 };
 
 }  // namespace sakanova

@@ -1,11 +1,16 @@
 #include "game/tutorial/Tutorial_OpenTravel.h"
 
+#include "engine/scene/Reflect.h"
 #include "game/save/UserDataManager.h"
 #include "game/stage/Stage.h"
 #include "game/tutorial/GuideContext.h"
 #include "game/tutorial/GuideRegistry.h"
 
 namespace sakanova {
+
+void Tutorial_OpenTravel::Reflect(engine::FieldTable<Tutorial_OpenTravel>& t) {
+    t.Inherit<Tutorial>();
+}
 
 SAKANOVA_REGISTER_COMPONENT(Tutorial_OpenTravel)
 SAKANOVA_REGISTER_GUIDE(GuideType::T_OpenTravel, [](const GuideContext& g) -> Tutorial* {

@@ -15,7 +15,7 @@ class Tutorial_OpenTravel : public Tutorial {
 
     bool m_executed = false;
 
-    static void Reflect(engine::FieldTable<Tutorial_OpenTravel>& t) { t.Inherit<Tutorial>(); }
+    static void Reflect(engine::FieldTable<Tutorial_OpenTravel>& t);
 };
 
 }  // namespace sakanova

@@ -1,10 +1,15 @@
 #include "game/tutorial/Tutorial_PortFreeEnd.h"
 
+#include "engine/scene/Reflect.h"
 #include "game/save/UserDataManager.h"
 #include "game/tutorial/GuideContext.h"
 #include "game/tutorial/GuideRegistry.h"
 
 namespace sakanova {
+
+void Tutorial_PortFreeEnd::Reflect(engine::FieldTable<Tutorial_PortFreeEnd>& t) {
+    t.Inherit<Tutorial>();
+}
 
 SAKANOVA_REGISTER_COMPONENT(Tutorial_PortFreeEnd)
 SAKANOVA_REGISTER_GUIDE(GuideType::T_PortFreeEnd, [](const GuideContext& g) -> Tutorial* {

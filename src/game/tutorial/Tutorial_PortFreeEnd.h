@@ -10,7 +10,7 @@ class Tutorial_PortFreeEnd : public Tutorial {
     void Execute() override;
     void Update() override;
 
-    static void Reflect(engine::FieldTable<Tutorial_PortFreeEnd>& t) { t.Inherit<Tutorial>(); }
+    static void Reflect(engine::FieldTable<Tutorial_PortFreeEnd>& t);
 };
 
 }  // namespace sakanova

@@ -1,6 +1,7 @@
 #include "game/tutorial/Tutorial_Review.h"
 
 #include "engine/log/Log.h"
+#include "engine/scene/Reflect.h"
 #include "game/core/Enums.h"
 #include "game/save/UserDataManager.h"
 #include "game/tutorial/GuideContext.h"
@@ -8,6 +9,10 @@
 #include "game/ui/UIManager.h"
 
 namespace sakanova {
+
+void Tutorial_Review::Reflect(engine::FieldTable<Tutorial_Review>& t) {
+    t.Inherit<Tutorial>();
+}
 
 SAKANOVA_REGISTER_COMPONENT(Tutorial_Review)
 SAKANOVA_REGISTER_GUIDE(GuideType::T_Review, [](const GuideContext& g) -> Tutorial* {

@@ -10,7 +10,7 @@ class Tutorial_Review : public Tutorial {
     void Execute() override;
     void Update() override;
 
-    static void Reflect(engine::FieldTable<Tutorial_Review>& t) { t.Inherit<Tutorial>(); }
+    static void Reflect(engine::FieldTable<Tutorial_Review>& t);
 };
 
 }  // namespace sakanova

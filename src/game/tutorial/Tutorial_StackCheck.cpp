@@ -1,5 +1,6 @@
 #include "game/tutorial/Tutorial_StackCheck.h"
 
+#include "engine/scene/Reflect.h"
 #include "game/stacks/ObjectStack.h"
 #include "game/tutorial/GuideContext.h"
 #include "game/tutorial/GuideRegistry.h"

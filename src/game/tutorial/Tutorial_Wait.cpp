@@ -5,6 +5,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/scene/ObjectRef.h"
+#include "engine/scene/Reflect.h"
 #include "game/core/GameManager.h"
 #include "game/tutorial/GuideContext.h"
 #include "game/tutorial/GuideRegistry.h"
@@ -22,6 +23,11 @@ bool ParseFloat(const std::string& text, float* out) {
 }
 
 }  // namespace
+
+void Tutorial_Wait::Reflect(engine::FieldTable<Tutorial_Wait>& t) {
+    t.Inherit<Tutorial>();
+    t.Field("m_waitTime", &Tutorial_Wait::m_waitTime);
+}
 
 SAKANOVA_REGISTER_COMPONENT(Tutorial_Wait)
 SAKANOVA_REGISTER_GUIDE(GuideType::T_Wait, [](const GuideContext& g) -> Tutorial* {

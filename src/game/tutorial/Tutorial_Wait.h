@@ -11,10 +11,7 @@ class Tutorial_Wait : public Tutorial {
 
     void Execute() override;
 
-    static void Reflect(engine::FieldTable<Tutorial_Wait>& t) {
-        t.Inherit<Tutorial>();
-        t.Field("m_waitTime", &Tutorial_Wait::m_waitTime);
-    }
+    static void Reflect(engine::FieldTable<Tutorial_Wait>& t);
 };
 
 }  // namespace sakanova

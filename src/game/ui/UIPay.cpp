@@ -1,10 +1,15 @@
 #include "game/ui/UIPay.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Reflect.h"
 #include "game/core/Function.h"
 #include "game/ui/LocalizeManager.h"
 
 namespace sakanova {
+
+void UIPay::Reflect(engine::FieldTable<UIPay>& t) {
+    t.Field("position", &UIPay::position);
+}
 
 SAKANOVA_REGISTER_COMPONENT(UIPay)
 

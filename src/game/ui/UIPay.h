@@ -7,7 +7,7 @@
 #include "engine/render/WorldText.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
-#include "engine/scene/Reflect.h"
+#include "engine/scene/ReflectDecl.h"
 #include "engine/scene/Transform.h"
 
 namespace sakanova {
@@ -21,7 +21,7 @@ class UIPay : public engine::Component {
     int Value = 0;
     bool ShowFree = false;  // the free label shows instead of the price
 
-    static void Reflect(engine::FieldTable<UIPay>& t) { t.Field("position", &UIPay::position); }
+    static void Reflect(engine::FieldTable<UIPay>& t);
 
     virtual void Initialize(engine::Transform* followed);
     virtual void SetValue(int money);

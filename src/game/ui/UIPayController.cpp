@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Reflect.h"
 #include "game/ui/UIPayInteraction.h"
 #include "game/ui/UIPayWorker.h"
 

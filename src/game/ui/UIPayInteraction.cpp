@@ -2,9 +2,14 @@
 
 #include <string_view>
 
+#include "engine/scene/Reflect.h"
 #include "game/ui/LocalizeManager.h"
 
 namespace sakanova {
+
+void UIPayInteraction::Reflect(engine::FieldTable<UIPayInteraction>& t) {
+    t.Inherit<UIPay>();
+}
 
 SAKANOVA_REGISTER_COMPONENT(UIPayInteraction)
 

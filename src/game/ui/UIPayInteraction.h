@@ -13,7 +13,7 @@ class UIPayInteraction : public UIPay {
     std::string Name;
     int NameId = 0;
 
-    static void Reflect(engine::FieldTable<UIPayInteraction>& t) { t.Inherit<UIPay>(); }
+    static void Reflect(engine::FieldTable<UIPayInteraction>& t);
 
     // By the station's tag ("Fishing", "Counter", ...); another tag changes nothing.
     void SetImage(const std::string& tag);

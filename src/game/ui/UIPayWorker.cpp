@@ -1,8 +1,13 @@
 #include "game/ui/UIPayWorker.h"
 
+#include "engine/scene/Reflect.h"
 #include "game/save/UserDataManager.h"
 
 namespace sakanova {
+
+void UIPayWorker::Reflect(engine::FieldTable<UIPayWorker>& t) {
+    t.Inherit<UIPay>();
+}
 
 SAKANOVA_REGISTER_COMPONENT(UIPayWorker)
 

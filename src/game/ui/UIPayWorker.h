@@ -21,7 +21,7 @@ class UIPayWorker : public UIPay {
 
     bool EnableBuy() const { return m_enableBuy; }
 
-    static void Reflect(engine::FieldTable<UIPayWorker>& t) { t.Inherit<UIPay>(); }
+    static void Reflect(engine::FieldTable<UIPayWorker>& t);
 
     void Initialize(engine::Transform* followed) override;
     void SetValue(int money) override;

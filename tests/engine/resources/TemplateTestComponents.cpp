@@ -1,5 +1,7 @@
 #include "engine/resources/TemplateTestComponents.h"
 
+#include "engine/scene/Reflect.h"
+
 namespace sakanova::test {
 
 SAKANOVA_REGISTER_COMPONENT(TestRefTarget)

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/prefs/SaveCipherKey.h"
+#include "engine/scene/FieldInfo.h"
 #include "engine/scene/Scene.h"
 #include "game/autoplay/AutoplayRun.h"
 #include "game/autoplay/GoldenRun.h"
