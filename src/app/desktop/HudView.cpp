@@ -17,6 +17,7 @@
 #include "game/core/GameManager.h"
 #include "game/effects/Effect_Money.h"
 #include "game/effects/Effect_MoneyScatter.h"
+#include "game/save/UserDataManager.h"
 #include "game/ui/LocalizeManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIPayWorker.h"
@@ -32,6 +33,8 @@ constexpr const char* kCancelFallback = "Cancel";
 constexpr int kQuitQuestionText = 10141;
 constexpr int kQuitButtonText = 10142;
 constexpr int kCancelText = 10008;
+constexpr const char* kSaveWarningFallback = "Your progress could not be saved. The game keeps trying";
+constexpr int kSaveWarningText = 10161;
 // Sizes on the 720 × 1280 layout; scaled with the window.
 constexpr float kTopBarHeight = 56.0f;
 constexpr float kCoinRadius = 14.0f;
@@ -107,7 +110,8 @@ const engine::Camera* SceneCamera() {
 }  // namespace
 
 void HudView::RegisterTexts(HudFont& font) {
-    for (const char* text : {kTitle, kLoadingCaption, kQuitFallback, kQuitButtonFallback, kCancelFallback})
+    for (const char* text :
+         {kTitle, kLoadingCaption, kQuitFallback, kQuitButtonFallback, kCancelFallback, kSaveWarningFallback})
         font.AddText(text);
 }
 
@@ -115,11 +119,34 @@ void HudView::Draw(const StickView& stick) {
     auto* ui = UIManager::TryInstance();
     if (!ui || ui->CurrentUI() == UIType::Loading) {
         DrawLoading(ui ? ui->LoadingGauge() : 0.0f);
+        DrawSaveWarning();
         return;
     }
     DrawInGame();
     if (ui->OpenedPopup() == PopupType::Escape) DrawEscapePopup();
     DrawStick(stick);
+    DrawSaveWarning();
+}
+
+void HudView::DrawSaveWarning() {
+    // Shown for as long as the store owes records: it goes with the first write that succeeds.
+    UserDataManager* user = UserDataManager::TryInstance();
+    if (!user || !user->HasUnsavedProgress()) return;
+    const std::string text = Text(kSaveWarningText, kSaveWarningFallback);
+    m_font.AddText(text);
+    const ImVec2 screen = ImGui::GetIO().DisplaySize;
+    const float s = m_scale;
+    ImFont* font = m_font.body();
+    const float size = font->FontSize * ImGui::GetIO().FontGlobalScale;
+    const ImVec2 textSize =
+        font->CalcTextSizeA(size, screen.x - 40.0f * s, screen.x - 40.0f * s, text.c_str());
+    const float top = kTopBarHeight * s + 8.0f * s;
+    const ImVec2 from(screen.x * 0.5f - textSize.x * 0.5f - 14.0f * s, top);
+    const ImVec2 to(screen.x * 0.5f + textSize.x * 0.5f + 14.0f * s, top + textSize.y + 16.0f * s);
+    ImDrawList* draw = ImGui::GetForegroundDrawList();
+    draw->AddRectFilled(from, to, IM_COL32(180, 36, 28, 230), 10.0f * s);
+    draw->AddText(font, size, ImVec2(from.x + 14.0f * s, from.y + 8.0f * s), IM_COL32(255, 255, 255, 255),
+                  text.c_str(), nullptr, screen.x - 40.0f * s);
 }
 
 void HudView::DrawLoading(float gauge) {

@@ -2,8 +2,9 @@
 // The interface drawn over the world with ImGui: the loading screen while the game or a
 // stage loads; in play the top bar with the money counter, the boss's interaction gauge, the
 // hold gauges of staff pay panels, coins flying on the interface, world texts, the quit
-// question, and the floating movement stick while it is held. Everything is read from the
-// game's interface model; the only things sent back are the quit question's two buttons.
+// question, the floating movement stick while it is held, and a lasting warning while
+// progress cannot be saved. Everything is read from the game's interface model and the save
+// manager; the only things sent back are the quit question's two buttons.
 #include "engine/math/MathTypes.h"
 
 struct ImVec2;
@@ -47,6 +48,8 @@ class HudView {
     // Coins on the interface layer, flying to the money counter or from it to a pay spot.
     void DrawFlyingCoins();
     void DrawEscapePopup();
+    // A red line under the top bar while progress made in play is not in the store.
+    void DrawSaveWarning();
     void DrawStick(const StickView& stick);
     // Prices over spots and money over customers: every shown world text, through the scene's camera.
     void DrawWorldTexts(const engine::Camera& camera);

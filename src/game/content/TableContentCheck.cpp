@@ -1,5 +1,6 @@
-// The table check of check-content: every balance table and the language table load, and no
-// table repeats a key (the game keeps the first row and logs the rest, which hides a slip).
+// The table check of check-content: every balance table and the language table load, each
+// bad row of every table named, and no table repeats a key (the game keeps the first row and logs the rest,
+// which hides a slip).
 #include <string>
 #include <vector>
 
@@ -21,7 +22,8 @@ void CheckTables(ContentCheckContext& ctx, std::vector<std::string>& problems) {
     bool loaded = false;
     data->Load([&] { loaded = true; });
     if (!loaded) {
-        problems.push_back(data->HasLoadError() ? data->LoadError() : "the tables did not load");
+        if (data->LoadErrors().empty()) problems.push_back("the tables did not load");
+        problems.insert(problems.end(), data->LoadErrors().begin(), data->LoadErrors().end());
         return;
     }
     // The repeated keys were logged while the lookups were built; they follow the marker.

@@ -4,8 +4,13 @@ namespace sakanova {
 
 bool CSVtoScript::LoadTable() {
     ClearRows();
-    m_error.clear();
+    ClearErrors();
     return ReadTable("Table/" + m_tableName);
+}
+
+const std::string& CSVtoScript::error() const {
+    static const std::string kNone;
+    return m_errors.empty() ? kNone : m_errors.front();
 }
 
 bool CSVtoScript::ReadTable(const std::string& file) {
@@ -14,13 +19,21 @@ bool CSVtoScript::ReadTable(const std::string& file) {
         m_file = file + ".csv";
         if (!rows) {
             // A table that is not there leaves a game that cannot progress: stop with its name.
-            m_error = m_file + " is missing, not a plain file, or outside the content folder";
+            m_errors.push_back(m_file + " is missing, not a plain file, or outside the content folder");
             ok = false;
             return;
         }
-        for (size_t i = 0; i < rows->size() && ok; ++i) {
+        m_failedLine = 0;
+        size_t failed = 0;
+        for (size_t i = 0; i < rows->size(); ++i) {
             m_line = static_cast<int>(i) + 2;  // rows are consecutive from line 2
-            ok = SetData((*rows)[i]);
+            if (SetData((*rows)[i])) continue;
+            ok = false;
+            if (++failed == kMostErrors && i + 1 < rows->size()) {
+                m_errors.push_back(m_file + " : the rows after line " + std::to_string(m_line) +
+                                   " are not checked (" + std::to_string(kMostErrors) + " bad rows already)");
+                break;
+            }
         }
     });
     return ok;
@@ -75,7 +88,9 @@ std::string CSVtoScript::Quote(const std::string& text) {
 }
 
 bool CSVtoScript::Fail(const char* column, const std::string& what) {
-    m_error = m_file + " row " + std::to_string(m_line) + " column " + column + " : " + what;
+    if (m_failedLine == m_line) return false;  // the row is named once, by its first bad cell
+    m_failedLine = m_line;
+    m_errors.push_back(m_file + " row " + std::to_string(m_line) + " column " + column + " : " + what);
     return false;
 }
 

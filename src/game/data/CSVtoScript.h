@@ -1,10 +1,12 @@
 #pragma once
 // A table loader: reads one balance table and keeps its rows as typed records, in file order.
 // A cell that cannot be what its column needs (an unknown enumeration name, a word where a
-// number belongs, a missing column) stops the loader with a message naming the file, the row
-// and the column, so a designer's slip never reaches play.
+// number belongs, a missing column) fails the loader with a message naming the file, the row
+// and the column, so a designer's slip never reaches play. The other rows are still read, so
+// one pass names every bad row (up to `kMostErrors` a table).
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/core/Function.h"
 #include "game/data/CSVValue.h"
@@ -22,16 +24,21 @@ class CSVtoScript {
     // The table's file name without folder and extension.
     std::string m_tableName;
 
-    // Empties the rows and reads the table again. False when a row could not be used;
-    // `error()` says where. A missing file is no error: it logs and leaves no rows.
+    // The most bad rows one load names; a table damaged throughout is not listed whole.
+    static constexpr size_t kMostErrors = 50;
+
+    // Empties the rows and reads the table again. False when a row could not be used or the
+    // file is missing; `errors()` says where, `error()` is the first of them.
     virtual bool LoadTable();
     // Converts one parsed row and appends it. False with `error()` set when it cannot.
     virtual bool SetData(const CSVRow& row) = 0;
 
-    const std::string& error() const { return m_error; }
+    const std::string& error() const;
+    const std::vector<std::string>& errors() const { return m_errors; }
 
   protected:
     virtual void ClearRows() = 0;
+    void ClearErrors() { m_errors.clear(); }
     // Reads content file `file` ("Table/Name") and converts its rows; false on a bad row.
     bool ReadTable(const std::string& file);
 
@@ -49,7 +56,7 @@ class CSVtoScript {
         *out = *v;
         return true;
     }
-    // Records the message for the row being converted; always false.
+    // Records the message for the row being converted (the first of the row); always false.
     bool Fail(const char* column, const std::string& what);
     // `text` in quotes, cut to a short start when it is long.
     static std::string Quote(const std::string& text);
@@ -57,9 +64,10 @@ class CSVtoScript {
   private:
     const CSVValue* Cell(const CSVRow& row, const char* column);
 
-    std::string m_file;  // the file as messages name it, "Table/Name.csv"
-    int m_line = 0;      // the file line of the row being converted; the header is line 1
-    std::string m_error;
+    std::string m_file;    // the file as messages name it, "Table/Name.csv"
+    int m_line = 0;        // the file line of the row being converted; the header is line 1
+    int m_failedLine = 0;  // the last line that has its message
+    std::vector<std::string> m_errors;
 };
 
 }  // namespace sakanova

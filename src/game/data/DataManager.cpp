@@ -49,10 +49,12 @@ void DataManager::Init() {
 void DataManager::LoadLanguageData() {
     languageList.clear();
     m_languageError.clear();
+    m_languageErrors.clear();
     if (!languageData) return;
     if (!languageData->LoadTable()) {
         // Kept until Load, which stops the start with it.
         m_languageError = languageData->error();
+        m_languageErrors = languageData->errors();
         engine::Log::Write("Language table error : " + m_languageError);
         return;
     }
@@ -78,15 +80,14 @@ void DataManager::Stop(const std::string& error) {
 
 void DataManager::Load(std::function<void()> complete) {
     m_loadError.clear();
-    if (!m_languageError.empty()) {
-        Stop(m_languageError);
+    // Every table is read even after a bad one, so the faults are known all at once.
+    m_loadErrors = m_languageErrors;
+    for (auto& loader : csvtoScripts)
+        if (!loader->LoadTable())
+            m_loadErrors.insert(m_loadErrors.end(), loader->errors().begin(), loader->errors().end());
+    if (!m_loadErrors.empty()) {
+        Stop(m_loadErrors.front());
         return;
-    }
-    for (auto& loader : csvtoScripts) {
-        if (!loader->LoadTable()) {
-            Stop(loader->error());
-            return;
-        }
     }
     m_customerCountList.clear();
     m_stageOpenDataDictionary.clear();

@@ -49,8 +49,10 @@ class DataManager : public SingletonComponent<DataManager> {
     void LoadLanguageData();
 
     bool HasLoadError() const { return !m_loadError.empty(); }
-    // "Table/Name.csv row R column C : what is wrong", or empty.
+    // "Table/Name.csv row R column C : what is wrong", or empty: the first of `LoadErrors`.
     const std::string& LoadError() const { return m_loadError; }
+    // Every fault the last load found, of every table, in table order.
+    const std::vector<std::string>& LoadErrors() const { return m_loadErrors; }
 
     // Script of stage index no (stage number no + 1); nullptr when that stage has none.
     const StageProgressMap* GetStageProgress(int no) const;
@@ -79,7 +81,9 @@ class DataManager : public SingletonComponent<DataManager> {
     std::map<int32_t, StageProgressMap> m_stageProgressDictionary;
     std::map<LanguageType, std::unordered_map<int32_t, LocalizeInfo>> languageList;
     std::string m_loadError;
+    std::vector<std::string> m_loadErrors;
     std::string m_languageError;
+    std::vector<std::string> m_languageErrors;
 };
 
 }  // namespace sakanova

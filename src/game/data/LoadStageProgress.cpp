@@ -14,12 +14,15 @@ std::string Column(const char* name, int i) {
 
 bool LoadStageProgress::LoadTable() {
     ClearRows();
+    ClearErrors();
+    // Every stage's script is read, so one pass names the faults of all of them.
+    bool ok = true;
     for (index = 0; index < static_cast<int>(stageNoList.size()); ++index) {
         char no[16];
         std::snprintf(no, sizeof no, "%02d", stageNoList[static_cast<size_t>(index)]);
-        if (!ReadTable("Table/" + m_tableName + no)) return false;
+        if (!ReadTable("Table/" + m_tableName + no)) ok = false;
     }
-    return true;
+    return ok;
 }
 
 bool LoadStageProgress::SetData(const CSVRow& row) {

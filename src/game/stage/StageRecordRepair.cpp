@@ -10,9 +10,12 @@
 #include "game/core/PickupObjectType.h"
 #include "game/progress/HireInteraction.h"
 #include "game/progress/Interaction.h"
+#include "game/progress/ObjectInteractionTable.h"
+#include "game/progress/SushibarInteraction.h"
 #include "game/save/StageBuffetData.h"
 #include "game/save/UserDataManager.h"
 #include "game/seating/ChairSeat.h"
+#include "game/seating/ChairSeat_Buffet.h"
 #include "game/stacks/MoneyObjectStack.h"
 #include "game/stage/Stage.h"
 #include "game/stations/FishingSeat.h"
@@ -170,6 +173,54 @@ void RepairStaff(const Stage& stage, StageData& r, Repairs& out) {
     }
 }
 
+// The numbers of the chairs that a bar section or a table brings and that none of them has
+// open in `r`. The record decides, not the scene: nothing is open in the scene yet when the
+// record is put right. A chair no interaction brings stands from the start.
+std::set<int> ClosedChairs(const Stage& stage, const StageData& r) {
+    const auto& open = r.OpenInteractionList;
+    auto isOpen = [&](const Interaction* i) {
+        return std::find(open.begin(), open.end(), i->No()) != open.end();
+    };
+    std::set<int> brought, opened;
+    auto note = [&](const ChairSeat* chair, bool on) {
+        if (!chair) return;
+        brought.insert(chair->No());
+        if (on) opened.insert(chair->No());
+    };
+    for (const auto& ref : stage.interactionList) {
+        const Interaction* i = ref.Get();
+        if (const auto* section = dynamic_cast<const SushibarInteraction*>(i))
+            for (const auto& c : section->Chairs()) note(c.Get(), isOpen(i));
+        else if (const auto* table = dynamic_cast<const ObjectInteractionTable*>(i))
+            for (const auto& c : table->Chairs()) note(c.Get(), isOpen(i));
+    }
+    std::set<int> closed;
+    for (int no : brought)
+        if (!opened.count(no)) closed.insert(no);
+    return closed;
+}
+
+// No customer sits on a chair whose section or table is not open: the chair serves nothing,
+// and the customer would hold a place of the customer cap for good.
+void UnseatClosedChairs(const Stage& stage, StageData& r, Repairs& out) {
+    int unseated = 0;
+    for (int no : ClosedChairs(stage, r)) {
+        if (no < 1) continue;
+        size_t at = static_cast<size_t>(no - 1);
+        bool seated = at < r.SushibarCustomerList.size() && r.SushibarCustomerList[at] >= 0;
+        if (seated) r.SushibarCustomerList[at] = -1;
+        if (auto* buffet = dynamic_cast<StageBuffetData*>(&r))
+            if (std::vector<int>* dishes = buffet->BuffetSeat(no); dishes && !dishes->empty()) {
+                dishes->clear();
+                seated = true;
+            }
+        if (seated) ++unseated;
+    }
+    if (unseated)
+        out.push_back("SushibarCustomerList: " + std::to_string(unseated) +
+                      " customers on chairs that are not open leave them");
+}
+
 void RepairSeats(const Stage& stage, StageData& r, bool buffet, Repairs& out) {
     // Chair numbers: no list reaches past the chairs this restaurant has.
     int highestChair = 0;
@@ -179,6 +230,7 @@ void RepairSeats(const Stage& stage, StageData& r, bool buffet, Repairs& out) {
     if (buffet) highestChair = 16;
     Cut("SushibarCustomerList", r.SushibarCustomerList, chairs, out);
     ClampEach("SushibarCustomerList", r.SushibarCustomerList, -1, StageRecordRepair::kMaxBill, out);
+    UnseatClosedChairs(stage, r, out);
     Cut("DishStackList", r.DishStackList, static_cast<size_t>(std::max(highestChair, 0)), out);
     ClampEach("DishStackList", r.DishStackList, 0, StageRecordRepair::kMaxPileCount, out);
 

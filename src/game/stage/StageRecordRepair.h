@@ -2,9 +2,10 @@
 // Puts the record of the restaurant in play right before the restaurant is rebuilt from it:
 // every stored value is checked against what this restaurant can hold. Kinds must be of
 // their range (dish lists hold dishes, ingredient lists fish or produce), counts are at least
-// zero and at most what a pile can ever hold, no customer sits past the chairs the restaurant has,
-// the step is at least 1, and no list is longer than the restaurant can use. Money that a
-// pile the restaurant lacks was holding moves to the counter's pile, so none is lost. When
+// zero and at most what a pile can ever hold, no customer sits past the chairs the restaurant
+// has or on a chair whose section or table the record does not have open, the step is at
+// least 1, and no list is longer than the restaurant can use. Money that a pile the
+// restaurant lacks was holding moves to the counter's pile, so none is lost. When
 // anything was put right, the stored value is kept aside and the record written back, so
 // the save describes the restaurant that stands. Nothing here loops or allocates per stored
 // unit.

@@ -87,6 +87,31 @@ TEST(CheckContent, EveryProblemOfEveryTemplateIsListed) {
         EXPECT_NE(r.out.find(e), std::string::npos) << e << " in:\n" << r.out;
 }
 
+// Fixing one slip at a time and running again is slow: one run names every bad row of every table.
+TEST(CheckContent, EveryBadRowOfEveryTableIsListed) {
+    ContentCopy copy;
+    auto edit = [&](const char* table, const std::string& from, const std::string& to) {
+        fs::path p = copy.content / "Table" / table;
+        std::ifstream in(p, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from << " in " << table;
+        text.replace(at, from.size(), to);
+        std::ofstream(p, std::ios::binary | std::ios::trunc) << text;
+    };
+    edit("Fish.csv", "Fish01,Sushi01,3,", "Fish01,Sushi1,3,");
+    edit("Fish.csv", "Fish03,Sushi03,4,", "Fish03,Sushi03,four,");
+    edit("Sushi.csv", "Sushi02,Sushi02,20,", "Sushi02,Sushi02,twenty,");
+    fs::remove(copy.content / "Table/StageProgress02.csv");
+    auto r = copy.Check();
+    EXPECT_EQ(r.code, 1) << r.out;
+    for (const char* e : {"Table/Fish.csv row 2 column SushiType : \"Sushi1\" is not a PickupObjectType name",
+                          "Table/Fish.csv row 4 column CoolTime : \"four\" is not a number",
+                          "Table/Sushi.csv row 3 column Price : \"twenty\" is not a whole number",
+                          "Table/StageProgress02.csv is missing"})
+        EXPECT_NE(r.out.find(e), std::string::npos) << e << " in:\n" << r.out;
+}
+
 TEST(CheckContent, BadFlagsAndAMissingFolderAreRefused) {
     auto missing = test::RunCli("check-content --content /nonexistent/sakanova");
     EXPECT_EQ(missing.code, 2);

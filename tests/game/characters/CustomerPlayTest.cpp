@@ -15,6 +15,7 @@
 #include "game/characters/PlayerController.h"
 #include "game/core/GameManager.h"
 #include "game/effects/Effect_GainMoney.h"
+#include "game/progress/SushibarInteraction.h"
 #include "game/save/UserDataManager.h"
 #include "game/seating/ChairSeat.h"
 #include "game/seating/CounterWaitingLine.h"
@@ -229,6 +230,11 @@ TEST(CustomerPlay, ARestartPutsSavedCustomersBackWhereTheSaveSays) {
     ASSERT_TRUE(h.RunUntilInGame());
     NPCGenerateManager::instance()->GenerateNPC = false;
     UserDataManager* user = UserDataManager::instance();
+    // Customers sit only on chairs whose bar section is open: the one of chair 2 is bought.
+    for (const auto& ref : Current()->interactionList)
+        if (auto* section = dynamic_cast<SushibarInteraction*>(ref.Get()))
+            for (const auto& chair : section->Chairs())
+                if (chair.Get() && chair.Get()->No() == 2) user->SetOpenInteraction(section->No());
     user->SetWaitCustomerCount(500);
     user->AddSushibarCustomer(2, 1200);
     user->AddSushibarCustomer(3, -1);

@@ -47,6 +47,19 @@ TEST(StageRecordRepair, DamagedStoredValuesAreBoundedBeforeTheRestaurantIsBuilt)
              EXPECT_LT(r.SushibarCustomerList.size(), 500u);
              for (int b : r.SushibarCustomerList) EXPECT_EQ(b, -1);
          }},
+        // The first restaurant's bar sections 11, 12 and 13 bring chairs 1-4, 5-8 and 9-12.
+        {"customers on every chair of a bar no section of which is open",
+         R"("OpenInteractionList":[],"SushibarCustomerList":)" + Many("30", 12),
+         [](const StageData& r) {
+             for (int b : r.SushibarCustomerList) EXPECT_EQ(b, -1);
+         }},
+        {"customers on every chair, the first section alone open",
+         R"("OpenInteractionList":[11],"SushibarCustomerList":)" + Many("30", 12),
+         [](const StageData& r) {
+             ASSERT_GE(r.SushibarCustomerList.size(), 4u);
+             for (size_t i = 0; i < r.SushibarCustomerList.size(); ++i)
+                 EXPECT_EQ(r.SushibarCustomerList[i], i < 4 ? 30 : -1) << "chair " << i + 1;
+         }},
         {"step 0", R"("StageLv":0)", [](const StageData& r) { EXPECT_EQ(r.StageLv, 1); }},
         {"step -5", R"("StageLv":-5)", [](const StageData& r) { EXPECT_EQ(r.StageLv, 1); }},
         {"a fishing pile of ten million fish", R"("FishingStackCountList":[10000000])",
