@@ -3,7 +3,9 @@
 // servers at once, and the walking rules (re-targeting, getting unstuck, arriving, leaving).
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
+
 #include <filesystem>
 #include <map>
 #include <set>
@@ -432,7 +434,8 @@ TEST_F(ServingPlay, ExtraStaffCallTheirKindsFirstHireSpotHome) {
 }
 
 TEST(ServingRestart, ServersComeBackAtHomeAndNoItemIsLostOrMade) {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "sakanova-serving-restart";
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("sakanova-serving-restart-" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     {
         auto h = test::GameHarness::OnDisk(dir.string());

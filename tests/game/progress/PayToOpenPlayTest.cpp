@@ -2,7 +2,9 @@
 // spot and buys it, and the script moves on; a half-paid spot keeps its price over a restart.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
+
 #include <filesystem>
 
 // The carried pile is complete before the figures that hold one.
@@ -70,7 +72,8 @@ TEST(PayToOpenPlay, TheBossBuysTheFirstFishingPlaceAndTheScriptMovesOn) {
 }
 
 TEST(PayToOpenPlay, AHalfPaidSpotKeepsItsRemainingPriceOverARestart) {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "sakanova-progress-restart";
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("sakanova-progress-restart-" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     auto open = [&] { return test::GameHarness::OnDisk(dir.string()); };
     int remain = 0;

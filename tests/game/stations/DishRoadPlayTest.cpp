@@ -5,7 +5,9 @@
 // Then the restaurant is opened again on the same store and every pile is rebuilt as it was.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
+
 #include <filesystem>
 #include <functional>
 #include <limits>
@@ -148,7 +150,8 @@ class DishRoad : public ::testing::Test {
         // Its own folder per test: the runner plays tests side by side.
         dir = std::filesystem::temp_directory_path() /
               ("sakanova-dishroad-" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+               std::to_string(getpid()));
         std::filesystem::remove_all(dir);
     }
     void TearDown() override {
