@@ -3,14 +3,11 @@
 #include "engine/scene/GameObject.h"
 #include "game/core/Function.h"
 #include "game/ui/LocalizeManager.h"
+#include "game/ui/WordIds.h"
 
 namespace sakanova {
 
 SAKANOVA_REGISTER_COMPONENT(UIPay)
-
-namespace {
-constexpr int kFreeTextId = 10002;
-}
 
 engine::WorldText* UIPay::Text() {
     if (!m_valueText.Get()) {
@@ -33,7 +30,7 @@ void UIPay::SetValue(int money) {
     ShowFree = money <= 0;
     if (ShowFree) {
         LocalizeManager* loc = LocalizeManager::TryInstance();
-        Text()->text = loc ? loc->GetText(kFreeTextId) : std::string("FREE");
+        Text()->text = loc ? loc->GetText(WordIds::Free) : std::string("FREE");
     } else {
         Text()->text = Function::GetMoneyString(money);
     }
