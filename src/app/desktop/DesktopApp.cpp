@@ -18,6 +18,7 @@
 #include "engine/log/Log.h"
 #include "game/characters/PlayerController.h"
 #include "game/core/GameManager.h"
+#include "game/ui/LocalizeManager.h"
 #include "game/ui/UIManager.h"
 
 namespace sakanova::desktop {
@@ -225,7 +226,7 @@ bool DesktopApp::OpenWindow(std::string* error) {
     SDL_GetWindowSize(m_window, &windowW, &windowH);
     SDL_GL_GetDrawableSize(m_window, &pixelW, &pixelH);
     m_font.SetPixelDensity(windowH > 0 ? std::max(1.0f, static_cast<float>(pixelH) / windowH) : 1.0f);
-    m_font.Build();
+    m_font.Build(FontFile());
     m_hud = std::make_unique<HudView>(m_font);
     m_debug = std::make_unique<DebugView>(m_font);
     m_imguiSdl = ImGui_ImplSDL2_InitForOpenGL(m_window, m_gl);
@@ -259,6 +260,14 @@ void DesktopApp::SetPaused(bool paused) {
     if (paused == m_paused) return;
     m_paused = paused;
     m_session->engine().NotifyPause(paused);
+}
+
+std::string DesktopApp::FontFile() {
+    // The plain-text font of the language's font set; until the language manager exists, the
+    // set it will choose from.
+    if (LocalizeManager* loc = LocalizeManager::TryInstance()) return HudFont::FontPath(loc->GetTextFont());
+    const auto list = LocalizeManager::DefaultFontList();
+    return HudFont::FontPath(list.empty() ? std::string() : list.front().UITextFont);
 }
 
 void DesktopApp::ToggleDevelop() {
@@ -334,7 +343,7 @@ void DesktopApp::BeginInterfaceFrame() {
     if (m_font.NeedsRebuild()) {
         // New texts brought characters the atlas lacks: rebuild it and its texture.
         ImGui_ImplOpenGL3_DestroyFontsTexture();
-        m_font.Build();
+        m_font.Build(FontFile());
         ImGui_ImplOpenGL3_CreateFontsTexture();
     }
     ImGui_ImplOpenGL3_NewFrame();

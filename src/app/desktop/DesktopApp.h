@@ -43,6 +43,7 @@ class DesktopApp {
     void ToggleDevelop();
     // Once in play: what --develop and --overlays ask for.
     void ApplyDeveloperFlags();
+    static std::string FontFile();
 
     DesktopOptions m_options;
     std::unique_ptr<GameSession> m_session;
