@@ -224,7 +224,8 @@ TEST_P(LogTrim, EachLogStaysBoundedWhateverTheMessageSize) {
     const std::string body(GetParam(), 'x');
     const int count = static_cast<int>(3 * UIDebug::kLogLimit / GetParam()) + 3;  // well past the limit
     for (int i = 0; i < count; ++i) {
-        const std::string tag = "#" + std::to_string(i);
+        std::string tag = std::to_string(i);
+        tag.insert(tag.begin(), '#');
         panel.OnLogMessageReceived(tag + body, "", static_cast<int32_t>(engine::LogType::Log));
         ASSERT_LE(panel.debugLog.size(), UIDebug::kLogLimit) << "after message " << i;
         EXPECT_NE(panel.debugLog.find(tag), std::string::npos) << "the newest message is kept";
