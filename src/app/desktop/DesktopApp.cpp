@@ -9,6 +9,7 @@
 #include <epoxy/gl.h>
 #include <imgui.h>
 
+#include "app/desktop/DebugView.h"
 #include "app/desktop/HudView.h"
 #include "app/desktop/PngWriter.h"
 #include "app/desktop/SdlAudioService.h"
@@ -16,6 +17,9 @@
 #include "app/desktop/WindowFit.h"
 #include "engine/log/Log.h"
 #include "game/characters/PlayerController.h"
+#include "game/core/GameManager.h"
+#include "game/ui/LocalizeManager.h"
+#include "game/ui/UIManager.h"
 
 namespace sakanova::desktop {
 
@@ -103,6 +107,7 @@ int DesktopApp::Run(int argc, char** argv) {
         if (m_autoplay) m_autoplay->Steer(engine);
         Uint64 gameStart = SDL_GetPerformanceCounter();
         m_session->Frame(static_cast<float>(step));
+        if (m_session->InGame()) ApplyDeveloperFlags();
         if (m_options.shapeGallery && !m_galleryShown && m_session->InGame()) {
             // In front of the boss (towards the camera), where any window shows it.
             const auto* boss = engine.scene().FindObjectOfType<PlayerController>();
@@ -121,6 +126,7 @@ int DesktopApp::Run(int argc, char** argv) {
             break;
         }
         m_hud->Draw(m_input.View());
+        m_debug->Draw();
         ImGui::Render();
         if (engine.quitRequested) m_running = false;
 
@@ -213,15 +219,16 @@ bool DesktopApp::OpenWindow(std::string* error) {
     io.IniFilename = nullptr;  // the interface has a fixed layout; nothing to remember
     io.LogFilename = nullptr;
     ImGui::StyleColorsDark();
-    HudView::RegisterTexts(m_font);
+    m_textsRegistered = HudView::RegisterTexts(m_font);
     // On a high-density screen the window's points hold several pixels: the glyphs are made at
     // the pixel size so the text stays sharp.
     int windowW = 0, windowH = 0, pixelW = 0, pixelH = 0;
     SDL_GetWindowSize(m_window, &windowW, &windowH);
     SDL_GL_GetDrawableSize(m_window, &pixelW, &pixelH);
     m_font.SetPixelDensity(windowH > 0 ? std::max(1.0f, static_cast<float>(pixelH) / windowH) : 1.0f);
-    m_font.Build();
+    m_font.Build(FontFile());
     m_hud = std::make_unique<HudView>(m_font);
+    m_debug = std::make_unique<DebugView>(m_font);
     m_imguiSdl = ImGui_ImplSDL2_InitForOpenGL(m_window, m_gl);
     m_imguiGl = m_imguiSdl && ImGui_ImplOpenGL3_Init("#version 330 core");
     if (!m_imguiGl) {
@@ -239,6 +246,7 @@ void DesktopApp::Shutdown() {
     if (m_imgui) ImGui::DestroyContext();
     m_imguiGl = m_imguiSdl = m_imgui = false;
     m_hud.reset();
+    m_debug.reset();
     if (m_gl) m_renderer.Shutdown();
     if (m_gl) SDL_GL_DeleteContext(m_gl);
     m_gl = nullptr;
@@ -254,12 +262,43 @@ void DesktopApp::SetPaused(bool paused) {
     m_session->engine().NotifyPause(paused);
 }
 
+std::string DesktopApp::FontFile() {
+    // The plain-text font of the language's font set; until the language manager exists, the
+    // set it will choose from.
+    if (LocalizeManager* loc = LocalizeManager::TryInstance()) return HudFont::FontPath(loc->GetTextFont());
+    const auto list = LocalizeManager::DefaultFontList();
+    return HudFont::FontPath(list.empty() ? std::string() : list.front().UITextFont);
+}
+
+void DesktopApp::ToggleDevelop() {
+    GameManager* gm = GameManager::TryInstance();
+    UIManager* ui = UIManager::TryInstance();
+    if (!gm || !ui) return;
+    gm->Develop = !gm->Develop;
+    ui->uIDebug().Show();
+    engine::Log::Write(std::string("UIDebug : developer mode ") + (gm->Develop ? "on" : "off"));
+}
+
+void DesktopApp::ApplyDeveloperFlags() {
+    if (m_developApplied) return;
+    m_developApplied = true;
+    if (m_options.develop && !GameManager::instance()->Develop) ToggleDevelop();
+    if (m_options.overlays) {
+        UIDebug& panel = UIManager::instance()->uIDebug();
+        panel.Press(UIDebug::ButtonType::fps);
+        panel.Press(UIDebug::ButtonType::time);
+    }
+}
+
 void DesktopApp::PollEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         ImGui_ImplSDL2_ProcessEvent(&e);
         m_input.HandleEvent(e, m_window);
         switch (e.type) {
+            case SDL_KEYDOWN:
+                if (e.key.keysym.sym == SDLK_F12 && !e.key.repeat) ToggleDevelop();
+                break;
             case SDL_QUIT:
                 m_running = false;
                 break;
@@ -299,10 +338,12 @@ void DesktopApp::PollEvents() {
 }
 
 void DesktopApp::BeginInterfaceFrame() {
+    // The atlas gets the characters of the whole language table once it has been read.
+    if (!m_textsRegistered) m_textsRegistered = HudView::RegisterTexts(m_font);
     if (m_font.NeedsRebuild()) {
         // New texts brought characters the atlas lacks: rebuild it and its texture.
         ImGui_ImplOpenGL3_DestroyFontsTexture();
-        m_font.Build();
+        m_font.Build(FontFile());
         ImGui_ImplOpenGL3_CreateFontsTexture();
     }
     ImGui_ImplOpenGL3_NewFrame();
@@ -311,6 +352,7 @@ void DesktopApp::BeginInterfaceFrame() {
     const ImVec2 display = ImGui::GetIO().DisplaySize;
     const float scale = WindowFit::InterfaceScale(display.x, display.y);
     m_hud->SetScale(scale);
+    m_debug->SetScale(scale);
     ImGui::GetIO().FontGlobalScale = scale / m_font.pixelDensity();
     ImGui::NewFrame();
 }

@@ -18,6 +18,7 @@
 namespace sakanova::desktop {
 
 class HudView;
+class DebugView;
 
 class DesktopApp {
   public:
@@ -38,6 +39,11 @@ class DesktopApp {
     void RenderFrame();
     bool SaveScreenshot(std::string* error);
     void SetPaused(bool paused);
+    // F12 and --develop: developer mode on or off, and the panel shown or hidden with it.
+    void ToggleDevelop();
+    // Once in play: what --develop and --overlays ask for.
+    void ApplyDeveloperFlags();
+    static std::string FontFile();
 
     DesktopOptions m_options;
     std::unique_ptr<GameSession> m_session;
@@ -48,6 +54,9 @@ class DesktopApp {
     Renderer m_renderer;
     HudFont m_font;
     std::unique_ptr<HudView> m_hud;
+    std::unique_ptr<DebugView> m_debug;
+    bool m_textsRegistered = false;
+    bool m_developApplied = false;
     InputMapper m_input;
     InputScript m_script;
     bool m_scripted = false;

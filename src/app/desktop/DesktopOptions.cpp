@@ -7,18 +7,22 @@ namespace sakanova::desktop {
 const char* DesktopOptions::Usage() {
     return "usage: sakanova [--data-dir DIR] [--seed N] [--screenshot FILE.png [--after SECONDS]]\n"
            "                [--script FILE] [--profile] [--autoplay] [--shape-gallery]\n"
+           "                [--develop] [--overlays]\n"
            "  --screenshot plays SECONDS of game time in 1/60 s frames (default 0), saves the\n"
            "  window as a PNG and quits; Esc or closing the window quits.\n"
            "  --script steers the stick from FILE: lines of \"time dx dy\", seconds from the\n"
            "  moment the restaurant is in play, direction x right and y up, \"0 0\" to let go.\n"
            "  --profile draws every frame (screenshot runs too) and prints the mean CPU time\n"
-           "  of the game's frame and of building the draw lists when the game ends.\n";
+           "  of the game's frame and of building the draw lists when the game ends.\n"
+           "  --develop starts in developer mode with the developer panel shown (F12 toggles it);\n"
+           "  --overlays shows the frame-rate and play-time overlays from the start.\n";
 }
 
 bool DesktopOptions::Parse(int argc, char** argv, DesktopOptions* out, std::string* error) {
     cli::CliArgs args;
     if (!args.Parse(argc, argv, 1, {"--data-dir", "--seed", "--screenshot", "--after", "--script"},
-                    {"--autoplay", "--shape-gallery", "--profile", "--help"}, error))
+                    {"--autoplay", "--shape-gallery", "--profile", "--develop", "--overlays", "--help"},
+                    error))
         return false;
     if (!args.Positionals().empty()) {
         *error = "unexpected argument '" + args.Positionals()[0] + "'";
@@ -29,6 +33,8 @@ bool DesktopOptions::Parse(int argc, char** argv, DesktopOptions* out, std::stri
     o.autoplay = args.Has("--autoplay");
     o.profile = args.Has("--profile");
     o.shapeGallery = args.Has("--shape-gallery");
+    o.develop = args.Has("--develop");
+    o.overlays = args.Has("--overlays");
     o.dataDir = args.Get("--data-dir");
     if (args.Has("--data-dir") && o.dataDir.empty()) {
         *error = "--data-dir needs a folder";

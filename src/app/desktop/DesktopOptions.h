@@ -14,6 +14,8 @@ struct DesktopOptions {
     bool profile = false;    // draw every frame and report the CPU a frame costs at the end
     bool autoplay = false;
     bool shapeGallery = false;  // one of each shape at the origin, to check the renderer
+    bool develop = false;       // developer mode from the start: the developer panel shows
+    bool overlays = false;      // the frame-rate and play-time overlays from the start
     bool help = false;
 
     // Returns false with a one-line message on an unknown flag or a bad value.

@@ -1,5 +1,6 @@
 #include "app/desktop/HudFont.h"
 
+#include <cctype>
 #include <cstring>
 
 #include <imgui.h>
@@ -26,6 +27,13 @@ unsigned NextCodepoint(std::string_view s, size_t& i) {
     return cp;
 }
 }  // namespace
+
+std::string HudFont::FontPath(const std::string& name) {
+    bool plain = !name.empty() && name.size() < 64;
+    for (char c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-') plain = false;
+    return plain ? "/usr/share/fonts/truetype/nanum/" + name + ".ttf" : std::string(kNanumGothicPath);
+}
 
 void HudFont::AddText(std::string_view utf8) {
     for (size_t i = 0; i < utf8.size();) {

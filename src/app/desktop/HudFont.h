@@ -13,6 +13,9 @@ namespace sakanova::desktop {
 class HudFont {
   public:
     static constexpr const char* kNanumGothicPath = "/usr/share/fonts/truetype/nanum/NanumGothic.ttf";
+    // The file of a font the language's font set names ("NanumGothic"); NanumGothic for a name
+    // that is empty or not a plain font name.
+    static std::string FontPath(const std::string& name);
 
     // Screen pixels per window point; the glyphs are made this much larger (call before Build).
     void SetPixelDensity(float density) { m_density = density; }

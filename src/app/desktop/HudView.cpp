@@ -3,38 +3,32 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include <imgui.h>
 
 #include "app/desktop/HudFont.h"
 #include "engine/Engine.h"
+#include "engine/platform/SystemLanguage.h"
 #include "engine/render/UILayer.h"
 #include "engine/render/WorldText.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/Function.h"
 #include "game/core/GameManager.h"
+#include "game/data/LoadLanguage.h"
 #include "game/effects/Effect_Money.h"
 #include "game/effects/Effect_MoneyScatter.h"
 #include "game/save/UserDataManager.h"
 #include "game/ui/LocalizeManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIPayWorker.h"
+#include "game/ui/WordIds.h"
 
 namespace sakanova::desktop {
 
 namespace {
-constexpr const char* kTitle = "Sakanova";
-constexpr const char* kLoadingCaption = "불러오는 중… Loading";
-constexpr const char* kQuitFallback = "Quit?";
-constexpr const char* kQuitButtonFallback = "Quit";
-constexpr const char* kCancelFallback = "Cancel";
-constexpr int kQuitQuestionText = 10141;
-constexpr int kQuitButtonText = 10142;
-constexpr int kCancelText = 10008;
-constexpr const char* kSaveWarningFallback = "Your progress could not be saved. The game keeps trying";
-constexpr int kSaveWarningText = 10161;
 // Sizes on the 720 × 1280 layout; scaled with the window.
 constexpr float kTopBarHeight = 56.0f;
 constexpr float kCoinRadius = 14.0f;
@@ -94,10 +88,29 @@ void Ring(ImDrawList* draw, ImVec2 centre, float radius, float fill, ImU32 colou
     draw->PathStroke(colour, 0, thickness);
 }
 
-std::string Text(int id, const char* fallback) {
-    LocalizeManager* loc = LocalizeManager::TryInstance();
-    std::string text = loc ? loc->GetText(id) : std::string();
-    return text.empty() ? std::string(fallback) : text;
+// The language table as the desktop reads it for itself, for the loading screen that shows
+// before the game has read it; none when it cannot be read (the game then stops with why).
+const LoadLanguage* OwnTable() {
+    static std::unique_ptr<LoadLanguage> table;
+    static bool tried = false;
+    if (!tried && engine::Engine::Current()) {
+        tried = true;
+        auto t = std::make_unique<LoadLanguage>();
+        if (t->LoadTable()) table = std::move(t);
+    }
+    return table.get();
+}
+
+// A word of the language table in the language in use. check-content makes sure every word
+// the interface shows is there in both languages.
+std::string Text(int id) {
+    if (LocalizeManager* loc = LocalizeManager::TryInstance()) return loc->GetText(id);
+    // Until the language manager exists: the same choice it makes, from the device's language.
+    const bool korean = engine::SystemLanguage() == "ko";
+    if (const LoadLanguage* table = OwnTable())
+        for (const LoadLanguage::Row& row : table->datas)
+            if (row.ID == id) return korean ? row.KOR : row.ENG;
+    return {};
 }
 
 const engine::Camera* SceneCamera() {
@@ -109,10 +122,15 @@ const engine::Camera* SceneCamera() {
 }
 }  // namespace
 
-void HudView::RegisterTexts(HudFont& font) {
-    for (const char* text :
-         {kTitle, kLoadingCaption, kQuitFallback, kQuitButtonFallback, kCancelFallback, kSaveWarningFallback})
-        font.AddText(text);
+bool HudView::RegisterTexts(HudFont& font) {
+    const LoadLanguage* table = OwnTable();
+    if (!table) return false;
+    // Both languages: the Hangul of one and the Latin of the other are all the atlas needs.
+    for (const LoadLanguage::Row& row : table->datas) {
+        font.AddText(row.KOR);
+        font.AddText(row.ENG);
+    }
+    return true;
 }
 
 void HudView::Draw(const StickView& stick) {
@@ -124,7 +142,8 @@ void HudView::Draw(const StickView& stick) {
     }
     DrawInGame();
     if (ui->OpenedPopup() == PopupType::Escape) DrawEscapePopup();
-    DrawStick(stick);
+    // With the interface switched off the stick still steers; only its picture is gone.
+    if (ui->InterfaceShown()) DrawStick(stick);
     DrawSaveWarning();
 }
 
@@ -132,7 +151,7 @@ void HudView::DrawSaveWarning() {
     // Shown for as long as the store owes records: it goes with the first write that succeeds.
     UserDataManager* user = UserDataManager::TryInstance();
     if (!user || !user->HasUnsavedProgress()) return;
-    const std::string text = Text(kSaveWarningText, kSaveWarningFallback);
+    const std::string text = Text(WordIds::SaveWarning);
     m_font.AddText(text);
     const ImVec2 screen = ImGui::GetIO().DisplaySize;
     const float s = m_scale;
@@ -157,7 +176,7 @@ void HudView::DrawLoading(float gauge) {
     ImGui::PushStyleColor(ImGuiCol_WindowBg, kLoadingBackground);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
     ImGui::Begin("##loading", nullptr, kPanelFlags);
-    CenteredText(m_font.title(), kTitle, screen.y * 0.36f);
+    CenteredText(m_font.title(), Text(WordIds::Title).c_str(), screen.y * 0.36f);
 
     const float barWidth = std::min(screen.x * 0.7f, 640.0f * s);
     ImGui::SetCursorPos(ImVec2((screen.x - barWidth) * 0.5f, screen.y * 0.62f));
@@ -166,13 +185,18 @@ void HudView::DrawLoading(float gauge) {
     ImGui::ProgressBar(std::clamp(gauge, 0.0f, 1.0f), ImVec2(barWidth, 28.0f * s), "");
     ImGui::PopStyleVar();
     ImGui::PopStyleColor();
-    CenteredText(m_font.body(), kLoadingCaption, screen.y * 0.62f + 44.0f * s);
+    CenteredText(m_font.body(), Text(WordIds::Loading).c_str(), screen.y * 0.62f + 44.0f * s);
     ImGui::End();
     ImGui::PopStyleVar();
     ImGui::PopStyleColor();
 }
 
 void HudView::DrawInGame() {
+    auto* ui = UIManager::TryInstance();
+    if (ui && !ui->InterfaceShown()) {
+        DrawFlyingCoins();
+        return;
+    }
     const ImVec2 screen = ImGui::GetIO().DisplaySize;
     const float barHeight = kTopBarHeight * m_scale;
     ImGui::SetNextWindowPos(ImVec2(0, 0));
@@ -181,7 +205,9 @@ void HudView::DrawInGame() {
     ImGui::Begin("##topbar", nullptr, kPanelFlags);
     ImGui::PushFont(m_font.body());
     auto* gm = GameManager::TryInstance();
-    std::string stage = "Stage " + std::to_string(gm ? gm->CurrentStageNo : 1);
+    std::string stage = Text(WordIds::StageLabel);
+    if (size_t at = stage.find("{0}"); at != std::string::npos)
+        stage.replace(at, 3, std::to_string(gm ? gm->CurrentStageNo : 1));
     const float lineH = ImGui::GetTextLineHeight();
     float w = ImGui::CalcTextSize(stage.c_str()).x;
     ImGui::SetCursorPos(ImVec2(screen.x - w - 20 * m_scale, barHeight * 0.5f - lineH * 0.5f));
@@ -274,9 +300,9 @@ void HudView::DrawFlyingCoins() {
 void HudView::DrawEscapePopup() {
     auto* ui = UIManager::TryInstance();
     if (!ui) return;
-    const std::string question = Text(kQuitQuestionText, kQuitFallback);
-    const std::string quit = Text(kQuitButtonText, kQuitButtonFallback);
-    const std::string cancel = Text(kCancelText, kCancelFallback);
+    const std::string question = Text(WordIds::QuitQuestion);
+    const std::string quit = Text(WordIds::QuitButton);
+    const std::string cancel = Text(WordIds::Cancel);
     for (const std::string* t : {&question, &quit, &cancel}) m_font.AddText(*t);
 
     const ImVec2 screen = ImGui::GetIO().DisplaySize;

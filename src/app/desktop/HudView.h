@@ -29,8 +29,9 @@ class HudView {
   public:
     explicit HudView(HudFont& font) : m_font(font) {}
 
-    // Puts the characters of every fixed text this view shows into the font atlas.
-    static void RegisterTexts(HudFont& font);
+    // Puts the characters of every text of the language table, in both languages, into the
+    // font atlas; false while the table is not read yet.
+    static bool RegisterTexts(HudFont& font);
 
     // The interface's size against the phone layout it was made for (1 at 720 × 1280).
     void SetScale(float scale) { m_scale = scale; }

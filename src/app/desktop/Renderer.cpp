@@ -251,7 +251,10 @@ void Renderer::Draw(engine::Scene& scene, int width, int height) {
     m_opaque.clear();
     m_transparent.clear();
     m_shadows.clear();
+    // A camera whose mask is cleared (the developer panel's switch) draws nothing of the world.
+    const bool drawWorld = !camera || camera->cullingMask != 0;
     for (engine::ShapeRenderer* s : scene.FindObjectsOfType<engine::ShapeRenderer>()) {
+        if (!drawWorld) break;
         if (!s->enabled() || !s->visible || s->color.a <= 0) continue;
         if (s->gameObject()->name() == kShadowName) {
             AddFigureShadow(*s);
@@ -259,7 +262,7 @@ void Renderer::Draw(engine::Scene& scene, int width, int height) {
         }
         Collect(*s, eye, s->color.a < 1 ? m_transparent : m_opaque);
     }
-    AddItemShadows(scene);
+    if (drawWorld) AddItemShadows(scene);
     // See-through shapes go last, farthest first, so what lies behind them is already drawn.
     std::stable_sort(m_transparent.begin(), m_transparent.end(),
                      [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth; });
@@ -309,6 +312,9 @@ void Renderer::AddItemShadows(engine::Scene& scene) {
     // A pile casts one shadow, not one per item stacked in it: one per small patch of floor.
     m_shadowCells.clear();
     for (const PickupObject* item : scene.FindObjectsOfType<PickupObject>()) {
+        // The developer panel's shadow switch turns items' shadows off through their shapes.
+        if (const auto* shape = item->gameObject()->GetComponentInChildren<engine::ShapeRenderer>())
+            if (!shape->castShadows) continue;
         Vec3 p = item->transform()->position();
         int64_t cx = static_cast<int64_t>(std::floor(p.x / kItemShadowCell));
         int64_t cz = static_cast<int64_t>(std::floor(p.z / kItemShadowCell));

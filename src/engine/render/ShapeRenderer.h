@@ -34,6 +34,7 @@ class ShapeRenderer : public Component {
     Vec3 size{1, 1, 1};    // full extents in local units, scaled by the transform
     Vec3 offset{0, 0, 0};  // centre relative to the object's origin
     bool visible = true;
+    bool castShadows = true;  // runtime switch (the developer panel); not a template field
 
     static void Reflect(FieldTable<ShapeRenderer>& t);
 };

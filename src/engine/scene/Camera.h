@@ -1,6 +1,8 @@
 #pragma once
 // A perspective camera: the scene's view for the renderer, and world-to-screen projection
 // for things that follow world points on the interface.
+#include <cstdint>
+
 #include "engine/math/MathTypes.h"
 #include "engine/scene/Component.h"
 
@@ -16,6 +18,7 @@ class Camera : public Component {
     float nearClip = 0.3f;
     float farClip = 200.0f;
     Vec2 pixelSize{720, 1280};  // the screen the camera renders to
+    int32_t cullingMask = -1;   // 0 draws nothing (the developer panel's camera switch)
 
     static void Reflect(FieldTable<Camera>& t);
 

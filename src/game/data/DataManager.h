@@ -68,6 +68,12 @@ class DataManager : public SingletonComponent<DataManager> {
     // 0 when the kind or the level is not in the table.
     float GetWorkerAbility(WorkerUpgradeType type, int lv) const;
     const LocalizeInfo* GetLanguageText(int ID, LanguageType type) const;
+    // Every text of one language by word number (for a front end that needs their characters);
+    // none when the table has no such column.
+    const std::unordered_map<int32_t, LocalizeInfo>* LanguageTexts(LanguageType type) const {
+        auto it = languageList.find(type);
+        return it == languageList.end() ? nullptr : &it->second;
+    }
 
   private:
     void Build(CSVtoScript& loader);

@@ -27,6 +27,9 @@ class AdsManager : public SingletonComponent<AdsManager> {
     }
     void SetInterstitial(bool on) { m_interstitial = on; }
 
+    // The testers' switch on the developer panel.
+    bool NoAds = false;
+
   private:
     bool m_interstitial = true;
 };

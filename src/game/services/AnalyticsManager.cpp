@@ -28,7 +28,14 @@ void AnalyticsManager::StepTimeSave() {
 }
 
 void AnalyticsManager::Update() {
-    if (m_start) m_stepTime += engine::FrameTime::UnscaledDelta();
+    if (!m_start) return;
+    m_stepTime += engine::FrameTime::UnscaledDelta();
+    m_runTime += engine::FrameTime::UnscaledDelta();
+}
+
+double AnalyticsManager::PlayTime() const {
+    UserDataManager* u = UserDataManager::TryInstance();
+    return (u ? u->PlayTime() : 0.0) + m_runTime;
 }
 
 }  // namespace sakanova

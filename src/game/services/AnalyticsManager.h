@@ -19,11 +19,14 @@ class AnalyticsManager : public SingletonComponent<AnalyticsManager> {
     void SetStepTime(float t) { m_stepTime = t; }
     float StepTime() const { return m_stepTime; }
     void StepTimeSave();
+    // Seconds played: the saved play time and what has been played since this run started tracking.
+    double PlayTime() const;
     void Update() override;
 
   private:
     bool m_start = false;
     float m_stepTime = 0;
+    double m_runTime = 0;
 };
 
 }  // namespace sakanova

@@ -17,6 +17,23 @@ void LocalizeManager::Init() {
     ChangeLanguage(selectLanguage);
 }
 
+std::vector<FontInfo> LocalizeManager::DefaultFontList() {
+    std::vector<FontInfo> list;
+    for (LanguageType type : {LanguageType::KOR, LanguageType::ENG}) {
+        FontInfo f;
+        f.type = type;
+        f.UITextFont = "NanumGothic";
+        f.LabelFont = "NanumGothicBold";
+        f.Normal = "NanumGothicBold";
+        f.OutlineShadow = "NanumGothicBold_OutlineShadow";
+        f.Outline = "NanumGothicBold_Outline";
+        f.Shadow1 = "NanumGothicBold_Shadow1";
+        f.Shadow2 = "NanumGothicBold_Shadow2";
+        list.push_back(f);
+    }
+    return list;
+}
+
 LanguageType LocalizeManager::SetLanguageType() {
     selectLanguage = engine::SystemLanguage() == "ko" ? LanguageType::KOR : LanguageType::ENG;
     return selectLanguage;

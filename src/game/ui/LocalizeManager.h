@@ -19,8 +19,10 @@ class UILocalize;
 class LocalizeManager : public SingletonComponent<LocalizeManager> {
     SAKANOVA_COMPONENT(LocalizeManager)
   public:
-    LanguageType language = LanguageType::ENG;  // not used for the choice
-    std::vector<FontInfo> fontList;             // editor value
+    LanguageType language = LanguageType::ENG;           // not used for the choice
+    std::vector<FontInfo> fontList = DefaultFontList();  // editor value
+    // NanumGothic for both languages: it covers Hangul and Latin alike.
+    static std::vector<FontInfo> DefaultFontList();
     std::map<LanguageType, FontInfo> fontInfo;  // from fontList, first entry of a language wins
     LanguageType selectLanguage = LanguageType::ENG;
     const FontInfo* selectFont = nullptr;  // none until a font set for the language exists

@@ -10,6 +10,8 @@ namespace sakanova {
 
 void UIManager::Load(std::function<void()> complete) {
     if (UIGlobal* global = uIGlobal()) global->Initialize();
+    m_uIDebug.Initialize();
+    m_uIDebug.Show();
     complete();
 }
 

@@ -10,6 +10,7 @@
 #include "game/core/SingletonComponent.h"
 #include "game/core/UIType.h"
 #include "game/ui/Joystick.h"
+#include "game/ui/UIDebug.h"
 #include "game/ui/UIGlobal.h"
 #include "game/ui/UIInteraction.h"
 
@@ -49,9 +50,13 @@ class UIManager : public SingletonComponent<UIManager> {
     Joystick* joystick();
     // The money counter; made with its money target on first use.
     UIGlobal* uIGlobal();
-    bool UIGlobalShown() const { return m_ui == UIType::InGame; }
+    bool UIGlobalShown() const { return m_ui == UIType::InGame && InterfaceShown(); }
     UIInteraction& uIInteraction() { return m_uIInteraction; }
     const UIInteraction& uIInteraction() const { return m_uIInteraction; }
+    // The developer panel; it also says whether the rest of the interface is shown.
+    UIDebug& uIDebug() { return m_uIDebug; }
+    const UIDebug& uIDebug() const { return m_uIDebug; }
+    bool InterfaceShown() const { return m_uIDebug.UIOnOff(); }
 
   private:
     UIType m_ui = UIType::Loading;
@@ -62,6 +67,7 @@ class UIManager : public SingletonComponent<UIManager> {
     Joystick m_joystick;
     engine::ObjectRef<UIGlobal> m_uIGlobal;
     UIInteraction m_uIInteraction;
+    UIDebug m_uIDebug;
 };
 
 }  // namespace sakanova

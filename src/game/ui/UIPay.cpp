@@ -4,6 +4,7 @@
 #include "engine/scene/Reflect.h"
 #include "game/core/Function.h"
 #include "game/ui/LocalizeManager.h"
+#include "game/ui/WordIds.h"
 
 namespace sakanova {
 
@@ -12,10 +13,6 @@ void UIPay::Reflect(engine::FieldTable<UIPay>& t) {
 }
 
 SAKANOVA_REGISTER_COMPONENT(UIPay)
-
-namespace {
-constexpr int kFreeTextId = 10002;
-}
 
 engine::WorldText* UIPay::Text() {
     if (!m_valueText.Get()) {
@@ -38,7 +35,7 @@ void UIPay::SetValue(int money) {
     ShowFree = money <= 0;
     if (ShowFree) {
         LocalizeManager* loc = LocalizeManager::TryInstance();
-        Text()->text = loc ? loc->GetText(kFreeTextId) : std::string("FREE");
+        Text()->text = loc ? loc->GetText(WordIds::Free) : std::string("FREE");
     } else {
         Text()->text = Function::GetMoneyString(money);
     }

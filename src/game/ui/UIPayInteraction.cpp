@@ -4,6 +4,7 @@
 
 #include "engine/scene/Reflect.h"
 #include "game/ui/LocalizeManager.h"
+#include "game/ui/WordIds.h"
 
 namespace sakanova {
 
@@ -20,14 +21,14 @@ struct Row {
     int textId;
 };
 constexpr Row kRows[] = {
-    {"Fishing", "Texture/FishingPlace", 20001},
-    {"Counter", "Texture/CounterPos", 20002},
-    {"DishWasher", "Texture/DishWasher", 20003},
-    {"Sushibar", "Texture/Sushibar", 20004},
-    {"SushibarTable", "Texture/Sushibar_Table", 20004},
-    {"BuffetTable", "Texture/BuffetTable", 20005},
-    {"SushibarBuffet", "Texture/Sushibar_Buffet", 20006},
-    {"SushibarTableTuna", "Texture/Sushibar_TableTuna", 20007},
+    {"Fishing", "Texture/FishingPlace", WordIds::FishingPlace},
+    {"Counter", "Texture/CounterPos", WordIds::Counter},
+    {"DishWasher", "Texture/DishWasher", WordIds::DishWasher},
+    {"Sushibar", "Texture/Sushibar", WordIds::Sushibar},
+    {"SushibarTable", "Texture/Sushibar_Table", WordIds::Sushibar},
+    {"BuffetTable", "Texture/BuffetTable", WordIds::BuffetTable},
+    {"SushibarBuffet", "Texture/Sushibar_Buffet", WordIds::SushibarBuffet},
+    {"SushibarTableTuna", "Texture/Sushibar_TableTuna", WordIds::SushibarTableTuna},
 };
 }  // namespace
 

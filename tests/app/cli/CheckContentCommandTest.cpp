@@ -123,3 +123,44 @@ TEST(CheckContent, BadFlagsAndAMissingFolderAreRefused) {
 
 }  // namespace
 }  // namespace sakanova
+
+namespace sakanova {
+namespace {
+
+// A word the code shows that lost its English text, a scene text naming a word the table lacks,
+// and a text the interface font cannot draw: each is its own line naming the word.
+TEST(CheckContentWords, MissingWordsInEitherLanguageAndUndrawableTextsAreReported) {
+    ContentCopy copy;
+    fs::path table = copy.content / "Table/Language.csv";
+    std::string text;
+    {
+        std::ifstream in(table, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    auto replace = [&](const std::string& from, const std::string& to) {
+        size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+    };
+    replace(",Stage {0},0", ",,0");  // the top bar's word, English gone
+    replace("\xeb\xb0\x9b\xea\xb8\xb0,0,Claim,0", "\xf0\x9f\x8d\xa3,0,Claim,0");  // a sushi emoji
+    std::ofstream(table, std::ios::binary) << text;
+    json stage = ReadJson(copy.content / "Stage/Stage01.json");
+    stage["objects"][0]["children"].push_back(
+        {{"id", 991},
+         {"name", "Sign"},
+         {"components", {{{"type", "UILocalize"}, {"id", 992}, {"fields", {{"WordCode", 99999}}}}}}});
+    WriteJson(copy.content / "Stage/Stage01.json", stage);
+
+    auto r = copy.Check();
+    EXPECT_EQ(r.code, 1);
+    for (const char* e :
+         {"word 10162 used by the game's code has no ENG text",
+          "word 99999 used by Stage/Stage01.json: object 'Sign' has no KOR text",
+          "word 99999 used by Stage/Stage01.json: object 'Sign' has no ENG text",
+          "word 10153 KOR: a character at byte 0 is outside what the interface font can draw"})
+        EXPECT_NE(r.out.find(e), std::string::npos) << e << " in:\n" << r.out;
+}
+
+}  // namespace
+}  // namespace sakanova

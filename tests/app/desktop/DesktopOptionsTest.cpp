@@ -18,7 +18,7 @@ TEST(DesktopOptions, ReadsEveryFlag) {
     DesktopOptions o;
     std::string error;
     ASSERT_TRUE(Parse({"--data-dir", "/tmp/x", "--seed", "42", "--screenshot", "s.png", "--after", "2.5",
-                       "--autoplay", "--shape-gallery"},
+                       "--autoplay", "--shape-gallery", "--develop", "--overlays"},
                       &o, &error))
         << error;
     EXPECT_EQ(o.dataDir, "/tmp/x");
@@ -27,11 +27,15 @@ TEST(DesktopOptions, ReadsEveryFlag) {
     EXPECT_DOUBLE_EQ(o.afterSeconds, 2.5);
     EXPECT_TRUE(o.autoplay);
     EXPECT_TRUE(o.shapeGallery);
+    EXPECT_TRUE(o.develop);
+    EXPECT_TRUE(o.overlays);
 
     DesktopOptions plain;
     ASSERT_TRUE(Parse({}, &plain, &error));
     EXPECT_TRUE(plain.screenshotPath.empty());
     EXPECT_EQ(plain.seed, 1u);
+    EXPECT_FALSE(plain.develop) << "players start without the developer panel";
+    EXPECT_FALSE(plain.overlays);
 }
 
 TEST(DesktopOptions, BadCommandLinesAreRefusedWithTheReason) {

@@ -44,9 +44,9 @@ class DesktopRun : public testing::Test {
     }
 
     // Runs the game with `args`, stderr and stdout into `output`; returns its exit code.
-    int Run(const std::string& args, bool display = false) {
+    int Run(const std::string& args, bool display = false, const std::string& env = "") {
         std::string log = dir + "/run.txt";
-        std::string cmd = SAKANOVA_DESKTOP_ENV "";
+        std::string cmd = SAKANOVA_DESKTOP_ENV "" + env + " ";
         if (display) cmd += "xvfb-run -a -s '-screen 0 1280x720x24' ";
         cmd += std::string("'") + kDesktop + "' " + args + " >'" + log + "' 2>&1";
         int status = std::system(cmd.c_str());
@@ -140,6 +140,69 @@ INSTANTIATE_TEST_SUITE_P(Desktop, DesktopScreenshot,
                          [](const testing::TestParamInfo<Shot>& info) {
                              return std::string(info.param.name);
                          });
+
+// The developer panel and the overlays drawn over play, and the same screen in both languages.
+class DesktopDeveloper : public DesktopRun {
+  protected:
+    // A picture of play after ten seconds with `args`, on a fresh data folder each time.
+    std::optional<RgbImage> Shot(const std::string& args, const std::string& env) {
+        static int n = 0;
+        std::string name = "shot" + std::to_string(++n);
+        std::string png = dir + "/" + name + ".png";
+        int code = Run("--data-dir '" + dir + "/" + name + "' --screenshot '" + png + "' --after 10 " + args,
+                       true, env);
+        EXPECT_EQ(code, 0) << output;
+        std::string why;
+        auto img = ReadPngFile(png, &why);
+        EXPECT_TRUE(img) << why << "\n" << output;
+        return img;
+    }
+    // Pixels matching `match` in the box [x0, x1) × [y0, y1) given as fractions of the picture.
+    template <class Match>
+    static int Count(const RgbImage& img, float x0, float x1, float y0, float y1, Match match) {
+        int n = 0;
+        for (int y = static_cast<int>(y0 * img.height); y < static_cast<int>(y1 * img.height); ++y)
+            for (int x = static_cast<int>(x0 * img.width); x < static_cast<int>(x1 * img.width); ++x)
+                if (match(img.At(x, y))) ++n;
+        return n;
+    }
+};
+
+TEST_F(DesktopDeveloper, DevelopShowsThePanelAndOverlaysShowsTheirLines) {
+    if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+    auto black = [](const uint8_t* p) { return p[0] < 12 && p[1] < 12 && p[2] < 12; };
+    // The overlays' dark blue (0, 0, 0.5), antialiased: blue well above red and green.
+    auto navy = [](const uint8_t* p) { return p[2] > 70 && p[2] < 170 && p[0] < 40 && p[1] < 40; };
+    auto plain = Shot("", "SAKANOVA_LANGUAGE=en");
+    ASSERT_TRUE(plain);
+    auto dev = Shot("--develop --overlays", "SAKANOVA_LANGUAGE=en");
+    ASSERT_TRUE(dev);
+    EXPECT_NE(output.find("UIDebug : developer mode on"), std::string::npos) << output;
+    // The panel's black buttons down the right edge.
+    EXPECT_LT(Count(*plain, 0.75f, 1.0f, 0.05f, 0.55f, black), 50);
+    EXPECT_GT(Count(*dev, 0.75f, 1.0f, 0.05f, 0.55f, black), dev->width * dev->height / 40)
+        << "no panel buttons on the right";
+    // The two overlay lines in the top-left corner.
+    EXPECT_GT(Count(*dev, 0.0f, 0.25f, 0.0f, 0.04f, navy), 40) << "no overlay text in the corner";
+    EXPECT_LT(Count(*plain, 0.0f, 0.25f, 0.0f, 0.04f, navy), 10);
+}
+
+TEST_F(DesktopDeveloper, TheTopBarSpeaksTheChosenLanguage) {
+    if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+    auto ko = Shot("", "SAKANOVA_LANGUAGE=ko");
+    auto en = Shot("", "SAKANOVA_LANGUAGE=en LANG=ko_KR.UTF-8");
+    ASSERT_TRUE(ko && en);
+    ASSERT_EQ(ko->rgb.size(), en->rgb.size());
+    // The stage label at the right of the top bar differs ("스테이지 1" against "Stage 1"); the
+    // world under it is the same picture.
+    auto white = [](const uint8_t* p) { return p[0] > 200 && p[1] > 200 && p[2] > 200; };
+    int differ = 0;
+    for (int y = 0; y < ko->height * 4 / 100; ++y)
+        for (int x = ko->width * 7 / 10; x < ko->width; ++x)
+            if (white(ko->At(x, y)) != white(en->At(x, y))) ++differ;
+    EXPECT_GT(differ, 20) << "the same label in both languages";
+    EXPECT_GT(Count(*ko, 0.7f, 1.0f, 0.0f, 0.04f, white), 20) << "no Korean label drawn";
+}
 
 }  // namespace
 }  // namespace sakanova::test

@@ -142,7 +142,7 @@ TEST(DataManager, ShippedTablesLoadCleanly) {
     }
     EXPECT_TRUE(dm->IsStageOpen(1));
     // Texts: the station pay panels' ids, the warning of a failed save, and both languages for every id.
-    std::vector<int> ids = {10161};
+    std::vector<int> ids = {10163};
     for (int id = 20001; id <= 20007; ++id) ids.push_back(id);
     for (int id : ids)
         for (LanguageType l : {LanguageType::KOR, LanguageType::ENG}) {

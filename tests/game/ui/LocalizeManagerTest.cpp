@@ -150,11 +150,28 @@ TEST(LocalizeManager, WithoutFontsTheFontIsLeftAlone) {
     test::TableFolder f;
     WriteLanguage(f);
     engine::Engine& e = f.Start();
-    EXPECT_EQ(LocalizeManager::instance()->selectFont, nullptr);
+    // A scene whose editor gave no font sets.
+    LocalizeManager::instance()->fontInfo.clear();
+    LocalizeManager::instance()->selectFont = nullptr;
     UILocalize* plain = MakeElement(e, 1);
     EXPECT_EQ(plain->shownText, "Sushi");
     EXPECT_EQ(plain->font, "");
     EXPECT_EQ(LocalizeManager::instance()->GetTMFontMaterial(LangaugeMaterialType::Shadow1), "");
+}
+
+TEST(LocalizeManager, BothLanguagesHaveTheHangulFontSet) {
+    for (const char* lang : {"ko", "en"}) {
+        Locale locale(lang, nullptr);
+        test::TableFolder f;
+        WriteLanguage(f);
+        f.Start();
+        auto* manager = LocalizeManager::instance();
+        EXPECT_EQ(manager->fontInfo.size(), 2u) << lang;
+        EXPECT_EQ(manager->GetTextFont(), "NanumGothic") << lang;
+        EXPECT_EQ(manager->GetTMFont(), "NanumGothicBold") << lang;
+        ASSERT_NE(manager->selectFont, nullptr);
+        EXPECT_EQ(manager->selectFont->type, manager->selectLanguage) << lang;
+    }
 }
 
 }  // namespace
