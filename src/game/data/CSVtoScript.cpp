@@ -23,7 +23,7 @@ bool CSVtoScript::ReadTable(const std::string& file) {
             ok = false;
             return;
         }
-        m_failedLine = 0;
+        m_failedLine = -1;
         size_t failed = 0;
         for (size_t i = 0; i < rows->size(); ++i) {
             m_line = static_cast<int>(i) + 2;  // rows are consecutive from line 2

@@ -64,9 +64,9 @@ class CSVtoScript {
   private:
     const CSVValue* Cell(const CSVRow& row, const char* column);
 
-    std::string m_file;    // the file as messages name it, "Table/Name.csv"
-    int m_line = 0;        // the file line of the row being converted; the header is line 1
-    int m_failedLine = 0;  // the last line that has its message
+    std::string m_file;     // the file as messages name it, "Table/Name.csv"
+    int m_line = 0;         // the file line of the row being converted; the header is line 1
+    int m_failedLine = -1;  // the last line that has its message (none yet)
     std::vector<std::string> m_errors;
 };
 
