@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake ninja-build pkg-config git
+  build-essential cmake ninja-build pkg-config git python3
   clang clang-format libclang-rt-14-dev
   libsqlite3-dev sqlite3 libssl-dev openssl
   nlohmann-json3-dev libglm-dev librecast-dev
