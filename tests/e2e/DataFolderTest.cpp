@@ -21,30 +21,15 @@ namespace sakanova {
 namespace {
 
 using test::RunCli;
+using test::SpawnCli;
 using test::TempDir;
-
-pid_t Spawn(const std::vector<std::string>& args) {
-    pid_t pid = fork();
-    if (pid != 0) return pid;
-    int null = open("/dev/null", O_RDWR);
-    dup2(null, 0);
-    dup2(null, 1);
-    dup2(null, 2);
-    std::vector<std::string> all = {SAKANOVA_CLI_PATH};
-    all.insert(all.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& a : all) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    execv(SAKANOVA_CLI_PATH, argv.data());
-    _exit(127);
-}
 
 TEST(DataFolder, WhileAGameRunsASecondGameAndTheWritingToolsAreRefusedAndTheDumpReads) {
     TempDir dir;
     ASSERT_EQ(RunCli("play --frames 30 --data-dir " + dir.path).code, 0);
     dir.Write("record.json", R"({"Money":12345,"CurrentStageNo":1,"OpenStageList":[1]})");
 
-    pid_t game = Spawn({"play", "--seconds", "3000", "--data-dir", dir.path});
+    pid_t game = SpawnCli({"play", "--seconds", "3000", "--data-dir", dir.path});
     ASSERT_GT(game, 0);
     for (int i = 0; i < 200 && !engine::DataDirLock::HeldByOther(dir.path); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));

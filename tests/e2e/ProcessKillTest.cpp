@@ -23,25 +23,9 @@ namespace sakanova {
 namespace {
 
 using test::RunCli;
+using test::SpawnCli;
 using test::TempDir;
 using Json = nlohmann::ordered_json;
-
-// Starts sakanova-cli with `args` (its output thrown away) and returns its process id.
-pid_t Spawn(const std::vector<std::string>& args) {
-    pid_t pid = fork();
-    if (pid != 0) return pid;
-    int null = open("/dev/null", O_RDWR);
-    dup2(null, 0);
-    dup2(null, 1);
-    dup2(null, 2);
-    std::vector<std::string> all = {SAKANOVA_CLI_PATH};
-    all.insert(all.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& a : all) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    execv(SAKANOVA_CLI_PATH, argv.data());
-    _exit(127);
-}
 
 bool Contains(const Json& list, const Json& v) {
     return std::find(list.begin(), list.end(), v) != list.end();
@@ -102,7 +86,7 @@ TEST_P(ProcessKill, KillsAtRandomMomentsNeverLeaveAnUnreadableSaveOrSendTheGameB
 
     Json last;
     for (int round = 0; round < start.rounds; ++round) {
-        pid_t pid = Spawn(play);
+        pid_t pid = SpawnCli(play);
         ASSERT_GT(pid, 0);
         std::this_thread::sleep_for(std::chrono::milliseconds(moment(rng)));
         kill(pid, SIGKILL);

@@ -18,30 +18,16 @@ namespace sakanova {
 namespace {
 
 using test::RunCli;
+using test::SpawnCli;
 using test::TempDir;
-
-pid_t Spawn(const std::vector<std::string>& args) {
-    pid_t pid = fork();
-    if (pid != 0) return pid;
-    int null = open("/dev/null", O_RDWR);
-    dup2(null, 0);
-    dup2(null, 1);
-    dup2(null, 2);
-    std::vector<std::string> all = {SAKANOVA_CLI_PATH};
-    all.insert(all.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& a : all) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    execv(SAKANOVA_CLI_PATH, argv.data());
-    _exit(127);
-}
 
 TEST(StopSignal, TermIntAndHangUpEndTheRunWithItsSaveAndReport) {
     for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
         SCOPED_TRACE(signal);
         TempDir dir;
         std::string report = dir.File("report.json");
-        pid_t pid = Spawn({"play", "--seconds", "3000", "--data-dir", dir.File("data"), "--report", report});
+        pid_t pid =
+            SpawnCli({"play", "--seconds", "3000", "--data-dir", dir.File("data"), "--report", report});
         ASSERT_GT(pid, 0);
         // Until the game is well into play: its first record is stored.
         for (int i = 0; i < 300 && !std::filesystem::exists(dir.File("data/prefs.sqlite3")); ++i)

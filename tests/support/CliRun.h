@@ -1,6 +1,7 @@
 #pragma once
 // Runs the built sakanova-cli and captures its exit code, standard output and standard
 // error; and a throw-away data folder per test.
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace sakanova::test {
 
@@ -59,5 +61,23 @@ class TempDir {
 
     std::string path;
 };
+
+// Starts sakanova-cli with `args` (its output thrown away) and returns its process id, for
+// tests that signal, kill or race a running game.
+inline pid_t SpawnCli(const std::vector<std::string>& args) {
+    pid_t pid = fork();
+    if (pid != 0) return pid;
+    int null = open("/dev/null", O_RDWR);
+    dup2(null, 0);
+    dup2(null, 1);
+    dup2(null, 2);
+    std::vector<std::string> all = {SAKANOVA_CLI_PATH};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    execv(SAKANOVA_CLI_PATH, argv.data());
+    _exit(127);
+}
 
 }  // namespace sakanova::test
