@@ -12,6 +12,7 @@
 #include "app/desktop/InputMapper.h"
 #include "app/desktop/InputScript.h"
 #include "app/desktop/Renderer.h"
+#include "engine/services/LocalAdsService.h"
 #include "game/autoplay/AutoplayBoss.h"
 #include "game/session/GameSession.h"
 
@@ -19,6 +20,7 @@ namespace sakanova::desktop {
 
 class HudView;
 class DebugView;
+class SponsorBreakView;
 
 class DesktopApp {
   public:
@@ -44,6 +46,11 @@ class DesktopApp {
     // Once in play: what --develop and --overlays ask for.
     void ApplyDeveloperFlags();
     static std::string FontFile();
+    // The sponsor break provider and rumble take the place of the headless services.
+    void InstallServices();
+    // --sponsor-break: once in play and a video is loaded, the boost is asked for by video.
+    void AskSponsorBreak();
+    bool BreakShowing() const { return m_ads && m_ads->Showing(); }
 
     DesktopOptions m_options;
     std::unique_ptr<GameSession> m_session;
@@ -55,6 +62,9 @@ class DesktopApp {
     HudFont m_font;
     std::unique_ptr<HudView> m_hud;
     std::unique_ptr<DebugView> m_debug;
+    std::unique_ptr<SponsorBreakView> m_break;
+    engine::LocalAdsService* m_ads = nullptr;  // owned by the engine's services
+    bool m_breakAsked = false;
     bool m_textsRegistered = false;
     bool m_developApplied = false;
     InputMapper m_input;

@@ -10,10 +10,13 @@
 #include "game/autoplay/AutoplayView.h"
 #include "game/characters/CustomerContoller.h"
 #include "game/characters/PlayerController.h"
+#include "game/core/BuffManager.h"
 #include "game/core/Enums.h"
 #include "game/core/GameManager.h"
 #include "game/progress/PayToOpen.h"
+#include "game/save/UserDataManager.h"
 #include "game/seating/ChairSeat.h"
+#include "game/services/AdsManager.h"
 #include "game/stacks/DishObjectStack.h"
 #include "game/stacks/ObjectStack.h"
 #include "game/stage/Stage.h"
@@ -33,7 +36,8 @@ constexpr int kWalkGiveUp = 60 * 40;  // frames before a walk that never arrives
 constexpr int kCollectUrgentBundles = 20;
 constexpr int kScriptPatience = 60 * 90;  // frames  // a pile this big is worth a walk at once
 constexpr float kSpotStand = 0.3f;
-constexpr float kHover = 0.05f;  // stick tilt that keeps him walking on the spot, never sitting
+constexpr int kFreeSpotPatience = 60 * 10;  // frames on a free spot before he gives up on it
+constexpr float kHover = 0.05f;             // stick tilt that keeps him walking on the spot, never sitting
 
 AutoplayGoal SeatGoal(K kind, WorkerSeat* seat) {
     AutoplayGoal g;
@@ -114,6 +118,12 @@ AutoplayGoal AutoplayBoss::Pick(const AutoplayView& view) {
         g.spot = spot;
         return g;
     }
+    if (PayToOpen* free = VideoOffered() ? view.FreeVideoSpot() : nullptr) {
+        AutoplayGoal g;
+        g.kind = K::FreeSpot;
+        g.spot = free;
+        return g;
+    }
     if (AutoplayGoal g = ScriptGoal(view); g.kind != K::None) return g;
     CounterSeat* counter = view.Counter();
     if (WaitingToPay(counter) && view.SeatFreeForBoss(counter)) return SeatGoal(K::WorkCounter, counter);
@@ -178,11 +188,31 @@ AutoplayGoal AutoplayBoss::Pick(const AutoplayView& view) {
     return wait;
 }
 
+bool AutoplayBoss::VideoOffered() {
+    AdsManager* ads = AdsManager::TryInstance();
+    return ads && ads->IsRewardedAdReady();
+}
+
+void AutoplayBoss::TakeBoost(const AutoplayView& view) {
+    GameManager* gm = GameManager::TryInstance();
+    UserDataManager* user = UserDataManager::TryInstance();
+    BuffManager* buffs = BuffManager::TryInstance();
+    AdsManager* ads = AdsManager::TryInstance();
+    if (!gm || !user || !buffs || !ads || user->Boost() || buffs->BoostVideoPending()) return;
+    // The button shows on stage 1 once the script has switched ads on, everywhere else always.
+    bool shown = gm->CurrentStageNo != 1 || ads->EnableAds;
+    if (shown && view.Player() && VideoOffered()) buffs->RequestBoost();
+}
+
 bool AutoplayBoss::StillWorthIt(const AutoplayView& view, const AutoplayGoal& g) const {
     if (m_goalFrames > kWalkGiveUp && !view.BossSeated() && g.kind != K::PaySpot) return false;
     switch (g.kind) {
         case K::PaySpot:
             return g.spot && !g.spot->Open && g.spot->gameObject()->activeInHierarchy() && view.Money() > 0;
+        case K::FreeSpot:
+            // A video that did not come leaves him standing there: step off and think again.
+            return g.spot && !g.spot->Open && g.spot->gameObject()->activeInHierarchy() &&
+                   (VideoOffered() || g.spot->m_playerEnter) && m_goalFrames < kFreeSpotPatience;
         case K::WorkCounter:
             return view.SeatFreeForBoss(g.seat) && m_idleFrames < kCounterLinger;
         case K::DeliverFish:
@@ -220,6 +250,7 @@ void AutoplayBoss::Steer(engine::Engine& engine) {
     }
     AutoplayView view(stage);
     ++m_frame;
+    if (m_frame % kDecideEvery == 0) TakeBoost(view);
     ++m_goalFrames;
     if (m_goal.kind == K::WorkCounter) m_idleFrames = WaitingToPay(view.Counter()) ? 0 : m_idleFrames + 1;
 
@@ -246,7 +277,8 @@ void AutoplayBoss::Act(const AutoplayView& view, engine::Engine& engine, engine:
     engine::Vec3 at = view.PlayerPosition();
     PlayerController* player = view.Player();
     switch (m_goal.kind) {
-        case K::PaySpot: {
+        case K::PaySpot:
+        case K::FreeSpot: {
             engine::Vec3 to = m_goal.spot->transform()->position();
             if (FlatDistance(at, to) < kSpotStand && !view.BossSeated())
                 AutoplayPilot::Release(stick);

@@ -35,6 +35,9 @@ class AutoplayBoss {
     static AutoplayGoal PlatesGoal(const AutoplayView& view, bool onlyFull);
     bool StillWorthIt(const AutoplayView& view, const AutoplayGoal& goal) const;
     void Act(const AutoplayView& view, engine::Engine& engine, engine::JoystickState& stick);
+    // Presses the boost button when it is shown, no boost runs and a video is there to pay for it.
+    static void TakeBoost(const AutoplayView& view);
+    static bool VideoOffered();
 
     AutoplayPilot m_pilot;
     AutoplayGoal m_goal;

@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "game/characters/PlayerController.h"
 #include "game/data/DataManager.h"
+#include "game/progress/HireInteraction.h"
 #include "game/progress/PayToOpen.h"
 #include "game/save/UserDataManager.h"
 #include "game/seating/ChairSeat.h"
@@ -80,6 +81,15 @@ PayToOpen* AutoplayView::CheapestSpot(int* cheapest, bool followScript) const {
     }
     if (cheapest) *cheapest = low;
     return best;
+}
+
+PayToOpen* AutoplayView::FreeVideoSpot() const {
+    int money = Money();
+    for (PayToOpen* spot : ShownSpots())
+        if (dynamic_cast<HireInteraction*>(spot->Interaction()) && spot->m_remainPrice > money &&
+            !SpotWaitsForScript(spot))
+            return spot;
+    return nullptr;
 }
 
 std::vector<FishingSeat*> AutoplayView::FishingSeats() const {

@@ -33,6 +33,9 @@ class AutoplayView {
     // The cheapest shown spot the boss may pay now (the script's arrow points elsewhere: not
     // yet), or nullptr; `cheapest` gets the lowest remaining price of any shown spot.
     PayToOpen* CheapestSpot(int* cheapest, bool followScript = true) const;
+    // A shown hire or upgrade spot he cannot afford, which a video would open (the script's
+    // arrow permitting), or nullptr.
+    PayToOpen* FreeVideoSpot() const;
     // The script's entry of the current step that is waiting for the player, or nullptr.
     Tutorial* RunningEntry() const;
 
