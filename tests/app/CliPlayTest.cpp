@@ -110,6 +110,9 @@ TEST_F(CliPlayTest, BadInputExitsNonZeroWithExactlyOneLineOnStandardError) {
         {"no command", {}},
         {"negative seed", {"play", "--seed", "-1"}},
         {"unwritable data folder", {"play", "--frames", "1", "--data-dir", "/proc/forbidden"}},
+        {"video fill not a fill", {"play", "--frames", "1", "--video-fill", "often"}},
+        {"video fill above all", {"play", "--frames", "1", "--video-fill", "120%"}},
+        {"video fill without a value", {"play", "--frames", "1", "--video-fill"}},
     };
     for (const auto& c : cases) {
         RunResult r = Run(c.args);

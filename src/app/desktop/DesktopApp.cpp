@@ -136,9 +136,13 @@ int DesktopApp::Run(int argc, char** argv) {
             exitCode = 1;
             break;
         }
-        m_hud->Draw(m_input.View());
+        // The break covers the whole window; the HUD is not drawn under it.
+        if (breakShowing) {
+            if (m_break->Draw(*m_ads)) m_ads->CloseBreak();
+        } else {
+            m_hud->Draw(m_input.View());
+        }
         m_debug->Draw();
-        if (m_break->Draw(*m_ads)) m_ads->CloseBreak();
         ImGui::Render();
         if (engine.quitRequested) m_running = false;
 

@@ -13,7 +13,7 @@ namespace sakanova::desktop {
 
 namespace {
 constexpr const char* kHeading = "Sponsor break";
-constexpr const char* kSponsor = "Tsukiji Morning Market";
+constexpr const char* kSponsor = "Hamanami Fish Market";
 constexpr const char* kMessage = "Fresh tuna at dawn, every day of the year.";
 constexpr const char* kRewardNote = "Watch to the end for your reward";
 constexpr const char* kEarned = "Reward earned!";

@@ -187,6 +187,27 @@ TEST_F(DesktopDeveloper, DevelopShowsThePanelAndOverlaysShowsTheirLines) {
     EXPECT_LT(Count(*plain, 0.0f, 0.25f, 0.0f, 0.04f, navy), 10);
 }
 
+TEST_F(DesktopDeveloper, TheSponsorBreakCoversTheWindowUntilItEndsThenPlayGoesOn) {
+    if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+    // The sponsor's rising sun in the middle of the window, and the break's dark blue above it.
+    auto sun = [](const uint8_t* p) { return p[0] > 200 && p[1] > 120 && p[1] < 200 && p[2] < 100; };
+    auto night = [](const uint8_t* p) { return p[0] < 30 && p[1] < 40 && p[2] > 25 && p[2] < 60; };
+    auto during = Shot("--sponsor-break", "SAKANOVA_LANGUAGE=en");
+    ASSERT_TRUE(during);
+    EXPECT_NE(output.find("RewardedAd Displayed Event"), std::string::npos) << output;
+    EXPECT_EQ(output.find("RewardedAd Hidden Event"), std::string::npos) << "15 s of break are not over";
+    EXPECT_GT(Count(*during, 0.4f, 0.6f, 0.34f, 0.40f, sun), during->width * during->height / 400)
+        << "no sponsor picture";
+    EXPECT_GT(Count(*during, 0.1f, 0.9f, 0.08f, 0.18f, night), during->width * during->height / 20)
+        << "the break does not cover the window";
+
+    auto after = Shot("--sponsor-break --sponsor-seconds 2", "SAKANOVA_LANGUAGE=en");
+    ASSERT_TRUE(after);
+    EXPECT_NE(output.find("RewardedAd Received Reward Event"), std::string::npos) << output;
+    EXPECT_NE(output.find("the sponsor break was watched"), std::string::npos) << output;
+    EXPECT_LT(Count(*after, 0.4f, 0.6f, 0.34f, 0.40f, sun), 20) << "the break is still shown";
+}
+
 TEST_F(DesktopDeveloper, TheTopBarSpeaksTheChosenLanguage) {
     if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
     auto ko = Shot("", "SAKANOVA_LANGUAGE=ko");
