@@ -19,6 +19,7 @@ namespace sakanova::desktop {
 
 class HudView;
 class DebugView;
+class WorldUiView;
 
 class DesktopApp {
   public:
@@ -55,6 +56,7 @@ class DesktopApp {
     HudFont m_font;
     std::unique_ptr<HudView> m_hud;
     std::unique_ptr<DebugView> m_debug;
+    std::unique_ptr<WorldUiView> m_worldUi;
     bool m_textsRegistered = false;
     bool m_developApplied = false;
     InputMapper m_input;

@@ -36,6 +36,16 @@ class AutoplayView {
     // The script's entry of the current step that is waiting for the player, or nullptr.
     Tutorial* RunningEntry() const;
 
+    // What the guide arrow the player sees points at, if an arrow shows: a spot, a pile or a
+    // work seat (at most one of them is set).
+    struct Arrow {
+        bool shown = false;
+        PayToOpen* spot = nullptr;
+        ObjectStack* pile = nullptr;
+        WorkerSeat* seat = nullptr;
+    };
+    Arrow GuideArrow() const;
+
     std::vector<FishingSeat*> FishingSeats() const;  // open ones
     std::vector<ChefSeat*> ChefSeats() const;        // open ones
     std::vector<ChairSeat*> Chairs() const;          // open ones

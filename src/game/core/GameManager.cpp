@@ -21,6 +21,7 @@
 #include "game/stage/Stage.h"
 #include "game/ui/LocalizeManager.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UIWorldPanels.h"
 
 namespace sakanova {
 
@@ -238,6 +239,7 @@ void GameManager::Travel(int no) {
     user->SaveStageData(true);
     AnalyticsManager::instance()->StepTimeSave();
     if (onClearInGameUI) onClearInGameUI();
+    UIWorldPanels::Clear();  // no price, arrow or bubble of the restaurant left behind stays up
     CurrentStageNo = no;
     user->SetCurrentStageNo(no);
     AdsManager::instance()->SetInterstitial(false);
