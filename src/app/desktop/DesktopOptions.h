@@ -13,9 +13,13 @@ struct DesktopOptions {
     std::string scriptPath;  // set: the stick follows this input script (InputScript)
     bool profile = false;    // draw every frame and report the CPU a frame costs at the end
     bool autoplay = false;
-    bool shapeGallery = false;   // one of each shape at the origin, to check the renderer
-    bool develop = false;        // developer mode from the start: the developer panel shows
-    bool overlays = false;       // the frame-rate and play-time overlays from the start
+    bool shapeGallery = false;  // one of each shape at the origin, to check the renderer
+    bool develop = false;       // developer mode from the start: the developer panel shows
+    bool overlays = false;      // the frame-rate and play-time overlays from the start
+    // Set: this popup opens once the restaurant is in play (for pictures of it): StageSelect,
+    // Option, Employment, Rating, Escape or Income (offering kPopupIncome).
+    std::string popup;
+    static constexpr int kPopupIncome = 250;
     std::string videoFill;       // the sponsor break's fill; empty: $SAKANOVA_VIDEO_FILL, else always
     bool sponsorBreak = false;   // ask for a boost video as soon as one is there, to see the break
     double sponsorSeconds = 15;  // length of a sponsor break (--sponsor-seconds, $SAKANOVA_SPONSOR_SECONDS)

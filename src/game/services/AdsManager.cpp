@@ -62,7 +62,7 @@ void AdsManager::ShowReward(RewardVideo kind, std::function<void(bool rewarded)>
         if (finished) finished(false);
         return;
     }
-    EnableAds = false;
+    m_enableAds = false;
     AdMediationManager::instance()->ShowReward(
         [kind, finished = std::move(finished)](bool ok, const std::string& network) {
             if (ok) {
@@ -79,13 +79,13 @@ void AdsManager::ShowReward(RewardVideo kind, std::function<void(bool rewarded)>
             }
             ++(ok ? PlayStats::Current().videosWatched : PlayStats::Current().videosFailed);
             // The video is over, whatever it earned; the HUD follows at its next refresh.
-            if (AdsManager* ads = AdsManager::TryInstance()) ads->EnableAds = true;
+            if (AdsManager* ads = AdsManager::TryInstance()) ads->m_enableAds = true;
             if (finished) finished(ok);
         });
 }
 
 void AdsManager::SetInterstitial(bool enable) {
-    EnableAds = enable;
+    m_enableAds = enable;
     SetAdsButton();
 }
 

@@ -16,7 +16,9 @@ class AdsManager : public SingletonComponent<AdsManager> {
     static void Reflect(engine::FieldTable<AdsManager>& t);
 
     // Ads are switched on for this stage and no video is playing (the HUD's buttons on stage 1).
-    bool EnableAds = false;
+    bool EnableAds() const { return m_enableAds; }
+    // Sets the state without refreshing the HUD (SetInterstitial refreshes it).
+    void SetEnableAds(bool enable) { m_enableAds = enable; }
     // The testers' switch on the developer panel: every video is granted at once, unseen.
     bool NoAds = false;
 
@@ -40,6 +42,7 @@ class AdsManager : public SingletonComponent<AdsManager> {
 
   private:
     void SetAdsButton();
+    bool m_enableAds = false;
     bool m_stateRefreshed = false;
 };
 

@@ -60,9 +60,9 @@ TEST_F(AdsTest, WithNoAdsEveryRequestSucceedsAtOnceUnseenAndUnreported) {
     AdsManager* m = AdsManager::instance();
     m->NoAds = true;
     for (bool enabled : {false, true}) {
-        m->EnableAds = enabled;
+        m->SetEnableAds(enabled);
         Ask();
-        EXPECT_EQ(m->EnableAds, enabled) << "left as it was";
+        EXPECT_EQ(m->EnableAds(), enabled) << "left as it was";
     }
     EXPECT_EQ(answers, (std::vector<bool>{true, true}));
     EXPECT_EQ(ads->shown, 0);
@@ -75,9 +75,9 @@ TEST_F(AdsTest, WithNoAdvertARequestFailsAtOnceAndLeavesEnableAds) {
     Start();
     AdsManager* m = AdsManager::instance();
     for (bool enabled : {false, true}) {
-        m->EnableAds = enabled;
+        m->SetEnableAds(enabled);
         Ask();
-        EXPECT_EQ(m->EnableAds, enabled);
+        EXPECT_EQ(m->EnableAds(), enabled);
     }
     EXPECT_EQ(answers, (std::vector<bool>{false, false})) << "answered before ShowReward returned";
     EXPECT_EQ(ads->shown, 0);
@@ -87,17 +87,17 @@ TEST_F(AdsTest, AWatchedVideoAnswersTrueAMomentAfterTheCloseAndAnEarlyCloseFalse
     Start();
     ads->autoWatch = false;
     AdsManager* m = AdsManager::instance();
-    m->EnableAds = true;
+    m->SetEnableAds(true);
 
     Ask();
-    EXPECT_FALSE(m->EnableAds) << "cleared while the video plays";
+    EXPECT_FALSE(m->EnableAds()) << "cleared while the video plays";
     ads->Displayed();
     ads->Reward();
     ads->Hidden();
     EXPECT_TRUE(answers.empty()) << "the answer waits out the grace";
     Frames(4);
     EXPECT_EQ(answers, (std::vector<bool>{true}));
-    EXPECT_TRUE(m->EnableAds);
+    EXPECT_TRUE(m->EnableAds());
 
     answers.clear();
     Ask();
@@ -105,7 +105,7 @@ TEST_F(AdsTest, AWatchedVideoAnswersTrueAMomentAfterTheCloseAndAnEarlyCloseFalse
     ads->Hidden();
     Frames(4);
     EXPECT_EQ(answers, (std::vector<bool>{false})) << "closed before the reward";
-    EXPECT_TRUE(m->EnableAds) << "set again whatever the outcome";
+    EXPECT_TRUE(m->EnableAds()) << "set again whatever the outcome";
 }
 
 TEST_F(AdsTest, ARewardNoticeJustAfterTheCloseStillCountsButNotOneAfterTheGrace) {
@@ -164,7 +164,7 @@ TEST_F(AdsTest, ADisplayFailureAnswersFalseAndRetries) {
     ads->DisplayFailed();
     EXPECT_EQ(answers, (std::vector<bool>{false}));
     EXPECT_EQ(AdMediationManager::instance()->m_rewardRetryCount, 1);
-    EXPECT_TRUE(AdsManager::instance()->EnableAds);
+    EXPECT_TRUE(AdsManager::instance()->EnableAds());
     EXPECT_TRUE(HasLog("RewardedAd Failed To Display Event"));
 }
 
@@ -318,10 +318,10 @@ TEST_F(AdsTest, TheHudButtonsFollowTheSwitchAndTheFirstRefreshButNotTheEndOfAVid
     EXPECT_EQ(refreshes, 1) << "only the first refresh counts";
     Ask();
     Frames(4);
-    EXPECT_TRUE(m->EnableAds) << "on after a video, even before the script switched ads on";
+    EXPECT_TRUE(m->EnableAds()) << "on after a video, even before the script switched ads on";
     EXPECT_EQ(refreshes, 1);
     m->SetInterstitial(false);
-    EXPECT_FALSE(m->EnableAds);
+    EXPECT_FALSE(m->EnableAds());
     m->SetInterstitial(true);
     EXPECT_EQ(refreshes, 3);
 }
