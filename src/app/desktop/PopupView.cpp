@@ -150,6 +150,8 @@ void PopupView::Draw() {
         // The stage list starts on the stage in play, so one step down is the next restaurant.
         if (shown == PopupType::StageSelect)
             if (GameManager* gm = GameManager::TryInstance()) m_focus = std::max(0, gm->CurrentStageNo - 1);
+        // The quit question starts on Cancel: a stray Enter must not end the game.
+        if (shown == PopupType::Escape) m_focus = 1;
     }
     m_confirm = false;
     UIInGame* hud = Hud();
