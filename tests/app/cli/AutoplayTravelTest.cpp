@@ -17,6 +17,15 @@ TEST(AutoplayTravel, AFinishedRestaurantSendsTheBossToTheNextOne) {
     const std::string data = dir.File("data");
     CliResult built = RunCli("play --full-restaurant --frames 1 --data-dir " + data);
     ASSERT_EQ(built.code, 0) << built.err;
+    // He leaves only with money to open the next restaurant's first spots.
+    CliResult before = RunCli("save dump --data-dir " + data);
+    ASSERT_EQ(before.code, 0) << before.err;
+    nlohmann::json records = nlohmann::json::parse(before.out, nullptr, false);
+    ASSERT_TRUE(records.contains("GameData")) << before.out.substr(0, 500);
+    records["GameData"]["Money"] = 5000;
+    dir.Write("game.json", records["GameData"].dump());
+    CliResult set = RunCli("save set --key GameData --json " + dir.File("game.json") + " --data-dir " + data);
+    ASSERT_EQ(set.code, 0) << set.err;
     CliResult run =
         RunCli("play --autoplay --minutes 0.5 --data-dir " + data + " --report " + dir.File("r.json"));
     ASSERT_EQ(run.code, 0) << run.err;
