@@ -16,6 +16,7 @@
 #include "app/desktop/SdlAudioService.h"
 #include "app/desktop/ShapeGallery.h"
 #include "app/desktop/WindowFit.h"
+#include "app/desktop/WorldUiView.h"
 #include "engine/log/Log.h"
 #include "game/characters/PlayerController.h"
 #include "game/core/GameManager.h"
@@ -132,6 +133,7 @@ int DesktopApp::Run(int argc, char** argv) {
             exitCode = 1;
             break;
         }
+        m_worldUi->Draw();
         m_hud->Draw(m_input.View());
         m_popups->Draw();
         m_debug->Draw();
@@ -237,6 +239,7 @@ bool DesktopApp::OpenWindow(std::string* error) {
     m_font.Build(FontFile());
     m_hud = std::make_unique<HudView>(m_font);
     m_popups = std::make_unique<PopupView>(m_font);
+    m_worldUi = std::make_unique<WorldUiView>(m_font);
     m_debug = std::make_unique<DebugView>(m_font);
     m_imguiSdl = ImGui_ImplSDL2_InitForOpenGL(m_window, m_gl);
     m_imguiGl = m_imguiSdl && ImGui_ImplOpenGL3_Init("#version 330 core");
@@ -257,6 +260,7 @@ void DesktopApp::Shutdown() {
     m_hud.reset();
     m_popups.reset();
     m_debug.reset();
+    m_worldUi.reset();  // its textures go while the GL context still exists
     if (m_gl) m_renderer.Shutdown();
     if (m_gl) SDL_GL_DeleteContext(m_gl);
     m_gl = nullptr;

@@ -20,6 +20,7 @@ namespace sakanova::desktop {
 class HudView;
 class PopupView;
 class DebugView;
+class WorldUiView;
 
 class DesktopApp {
   public:
@@ -61,6 +62,7 @@ class DesktopApp {
     std::unique_ptr<HudView> m_hud;
     std::unique_ptr<PopupView> m_popups;
     std::unique_ptr<DebugView> m_debug;
+    std::unique_ptr<WorldUiView> m_worldUi;
     bool m_textsRegistered = false;
     bool m_developApplied = false;
     InputMapper m_input;

@@ -23,7 +23,6 @@
 #include "game/save/UserDataManager.h"
 #include "game/ui/LocalizeManager.h"
 #include "game/ui/UIManager.h"
-#include "game/ui/UIPayWorker.h"
 #include "game/ui/WordIds.h"
 
 namespace sakanova::desktop {
@@ -44,7 +43,6 @@ const ImU32 kCoinColor = IM_COL32(250, 196, 40, 255);
 const ImU32 kCoinRim = IM_COL32(196, 132, 16, 255);
 const ImU32 kRingBack = IM_COL32(20, 30, 40, 150);
 const ImU32 kRingFill = IM_COL32(255, 158, 56, 255);
-const ImU32 kHoldFill = IM_COL32(110, 220, 120, 255);
 
 constexpr ImGuiWindowFlags kPanelFlags =
     ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
@@ -274,13 +272,6 @@ void HudView::DrawGauges(const engine::Camera& camera) {
             if (WorldToWindow(camera, boss->position() + engine::Vec3(0, UIInteraction::kHeight, 0), &at))
                 Ring(draw, at, r, gauge.Fill(), kRingFill, 6 * m_scale);
         }
-    // A staff spot the boss cannot pay fills while he holds still on it for a free video.
-    for (const UIPayWorker* panel : e->scene().FindObjectsOfType<UIPayWorker>()) {
-        if (panel->InteractionGauge <= 0 || !panel->Visible()) continue;
-        ImVec2 at;
-        if (WorldToWindow(camera, panel->transform()->position() + engine::Vec3(0, 0.7f, 0), &at))
-            Ring(draw, at, r, panel->InteractionGauge, kHoldFill, 6 * m_scale);
-    }
 }
 
 void HudView::DrawFlyingCoins() {

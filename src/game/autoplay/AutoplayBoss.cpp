@@ -64,7 +64,37 @@ bool WaitingToPay(const CounterSeat* counter) {
 
 AutoplayBoss::AutoplayBoss(uint64_t seed) : m_pilot(seed) {}
 
+AutoplayGoal AutoplayBoss::ArrowGoal(const AutoplayView& view) const {
+    AutoplayView::Arrow arrow = view.GuideArrow();
+    if (ObjectStack* pile = arrow.pile) {
+        CounterSeat* counter = view.Counter();
+        if (counter && pile == counter->ObjectStack())
+            return view.CounterBundles() > 0 ? PileGoal(K::CollectMoney, pile) : AutoplayGoal{};
+        for (ChefSeat* c : view.ChefSeats())
+            if (pile == c->ObjectStack())
+                return view.CarriedFish() > 0 && !pile->Max() ? PileGoal(K::DeliverFish, pile)
+                                                              : AutoplayGoal{};
+        if (pile->StackCount() > 0 && !view.CarryFull()) {
+            for (FishingSeat* f : view.FishingSeats())
+                if (pile == f->ObjectStack()) return PileGoal(K::TakeFish, pile);
+            for (ChairSeat* c : view.Chairs())
+                if (pile == c->ObjectStack()) return PileGoal(K::TakePlates, pile);
+        }
+        return AutoplayGoal{};
+    }
+    if (WorkerSeat* seat = arrow.seat; seat && view.SeatFreeForBoss(seat)) {
+        if (seat == view.Counter()) return SeatGoal(K::WorkCounter, seat);
+        for (ChefSeat* c : view.ChefSeats())
+            if (seat == c) return SeatGoal(K::Cook, seat);
+        for (FishingSeat* f : view.FishingSeats())
+            if (seat == f) return SeatGoal(K::Fish, seat);
+    }
+    return AutoplayGoal{};
+}
+
 AutoplayGoal AutoplayBoss::ScriptGoal(const AutoplayView& view) const {
+    // What the arrow shows first, as a player sees it.
+    if (AutoplayGoal g = ArrowGoal(view); g.kind != K::None) return g;
     Tutorial* entry = view.RunningEntry();
     if (dynamic_cast<Tutorial_GuideArrow_StackPullSushibar*>(entry) && !view.CarryFull()) {
         // The arrow asks for a chair's plates, washer or not.

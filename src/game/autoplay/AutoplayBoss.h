@@ -34,6 +34,8 @@ class AutoplayBoss {
     static bool AnswerPopup(const AutoplayView* view);
     // What the script's waiting entry asks for, when the usual priorities would not do it.
     AutoplayGoal ScriptGoal(const AutoplayView& view) const;
+    // Where the guide arrow on screen points, when that is something he can do now.
+    AutoplayGoal ArrowGoal(const AutoplayView& view) const;
     // Plates to take off a chair, if the washer has room (with `onlyFull`, only off full piles).
     static AutoplayGoal PlatesGoal(const AutoplayView& view, bool onlyFull);
     bool StillWorthIt(const AutoplayView& view, const AutoplayGoal& goal) const;

@@ -43,6 +43,16 @@ class AutoplayView {
     // The stage after this one, when the stage list would take him there; 0 when not.
     int NextStage() const;
 
+    // What the guide arrow the player sees points at, if an arrow shows: a spot, a pile or a
+    // work seat (at most one of them is set).
+    struct Arrow {
+        bool shown = false;
+        PayToOpen* spot = nullptr;
+        ObjectStack* pile = nullptr;
+        WorkerSeat* seat = nullptr;
+    };
+    Arrow GuideArrow() const;
+
     std::vector<FishingSeat*> FishingSeats() const;  // open ones
     std::vector<ChefSeat*> ChefSeats() const;        // open ones
     std::vector<ChairSeat*> Chairs() const;          // open ones

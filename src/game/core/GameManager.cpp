@@ -22,6 +22,7 @@
 #include "game/ui/LocalizeManager.h"
 #include "game/ui/UIInGame.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UIWorldPanels.h"
 
 namespace sakanova {
 
@@ -239,6 +240,7 @@ void GameManager::Travel(int no) {
     AnalyticsManager::instance()->StepTimeSave();
     if (UIInGame* hud = UIManager::instance()->GetUI<UIInGame>()) hud->Clear();
     if (onClearInGameUI) onClearInGameUI();
+    UIWorldPanels::Clear();  // no price, arrow or bubble of the restaurant left behind stays up
     CurrentStageNo = no;
     user->SetCurrentStageNo(no);
     AdsManager::instance()->SetInterstitial(false);
