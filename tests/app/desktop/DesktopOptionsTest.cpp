@@ -19,7 +19,7 @@ TEST(DesktopOptions, ReadsEveryFlag) {
     DesktopOptions o;
     std::string error;
     ASSERT_TRUE(Parse({"--data-dir", "/tmp/x", "--seed", "42", "--screenshot", "s.png", "--after", "2.5",
-                       "--autoplay", "--shape-gallery", "--develop", "--overlays"},
+                       "--autoplay", "--shape-gallery", "--develop", "--overlays", "--popup", "Income"},
                       &o, &error))
         << error;
     EXPECT_EQ(o.dataDir, "/tmp/x");
@@ -30,6 +30,7 @@ TEST(DesktopOptions, ReadsEveryFlag) {
     EXPECT_TRUE(o.shapeGallery);
     EXPECT_TRUE(o.develop);
     EXPECT_TRUE(o.overlays);
+    EXPECT_EQ(o.popup, "Income");
 
     DesktopOptions videos;
     ASSERT_TRUE(Parse({"--video-fill", "30%", "--sponsor-seconds", "4", "--sponsor-break"}, &videos, &error))
@@ -73,6 +74,8 @@ TEST(DesktopOptions, BadCommandLinesAreRefusedWithTheReason) {
         {{"--sponsor-seconds", "-1"}, "--sponsor-seconds"},
         {{"--sponsor-seconds", "soon"}, "--sponsor-seconds"},
         {{"--sponsor-seconds", "9999"}, "--sponsor-seconds"},
+        {{"--popup", "Shop"}, "'Shop'"},
+        {{"--popup", ""}, "--popup"},
     };
     for (const Case& c : cases) {
         DesktopOptions o;
