@@ -43,8 +43,9 @@ constexpr float kSpotStand = 0.3f;
 // Money he takes along to the next restaurant: it starts with nothing open that earns, so he
 // leaves only once he can pay its first spots.
 constexpr int kTravelPurse = 500;
-constexpr int kFreeSpotPatience = 60 * 10;  // frames on a free spot before he gives up on it
-constexpr float kHover = 0.05f;             // stick tilt that keeps him walking on the spot, never sitting
+constexpr int kFreeSpotPatience = 60 * 10;    // frames on a free spot before he gives up on it
+constexpr uint64_t kFreeSpotRest = 60 * 120;  // frames before he tries a spot he gave up on again
+constexpr float kHover = 0.05f;               // stick tilt that keeps him walking on the spot, never sitting
 
 AutoplayGoal SeatGoal(K kind, WorkerSeat* seat) {
     AutoplayGoal g;
@@ -192,7 +193,11 @@ AutoplayGoal AutoplayBoss::Pick(const AutoplayView& view) {
         g.spot = spot;
         return g;
     }
-    if (PayToOpen* free = VideoOffered() ? view.FreeVideoSpot() : nullptr) {
+    auto gaveUp = [this](const PayToOpen* spot) {
+        auto it = m_freeSpotGaveUp.find(spot->id());
+        return it != m_freeSpotGaveUp.end() && m_frame - it->second < kFreeSpotRest;
+    };
+    if (PayToOpen* free = VideoOffered() ? view.FreeVideoSpot(gaveUp) : nullptr) {
         AutoplayGoal g;
         g.kind = K::FreeSpot;
         g.spot = free;
@@ -339,6 +344,9 @@ void AutoplayBoss::Steer(engine::Engine& engine) {
     if (m_goal.kind == K::WorkCounter) m_idleFrames = WaitingToPay(view.Counter()) ? 0 : m_idleFrames + 1;
 
     bool keep = m_goal.kind != K::None && StillWorthIt(view, m_goal);
+    // A spot no video opened (none came, or its panel takes none) is left alone for a while.
+    if (!keep && m_goal.kind == K::FreeSpot && m_goal.spot && !m_goal.spot->Open)
+        m_freeSpotGaveUp[m_goal.spot->id()] = m_frame;
     if (!keep || m_frame % kDecideEvery == 0) {
         AutoplayGoal next = Pick(view);
         bool interrupt = keep && ((AutoplayGoal::Urgent(next.kind) && next.kind < m_goal.kind) ||

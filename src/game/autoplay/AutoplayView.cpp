@@ -134,11 +134,11 @@ PayToOpen* AutoplayView::CheapestSpot(int* cheapest, bool followScript) const {
     return best;
 }
 
-PayToOpen* AutoplayView::FreeVideoSpot() const {
+PayToOpen* AutoplayView::FreeVideoSpot(const std::function<bool(const PayToOpen*)>& skip) const {
     int money = Money();
     for (PayToOpen* spot : ShownSpots())
         if (dynamic_cast<HireInteraction*>(spot->Interaction()) && spot->m_remainPrice > money &&
-            !SpotWaitsForScript(spot))
+            !SpotWaitsForScript(spot) && !(skip && skip(spot)))
             return spot;
     return nullptr;
 }
