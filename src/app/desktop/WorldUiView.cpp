@@ -180,7 +180,15 @@ void WorldUiView::DrawPayPanel(ImDrawList* draw, const UIPay& panel) {
     float height =
         priceExtent.y + 12 * s + (hasPicture ? picture + 4 * s : 0) + (name.empty() ? 0 : nameSize + 2 * s);
 
-    // The card stands on the canvas point with its price row at the bottom.
+    // The card stands on the canvas point. A spot at the very edge of the view keeps its card
+    // whole on screen, so its price is read before the boss walks there.
+    const ImVec2 screen = ImGui::GetIO().DisplaySize;
+    const float margin = 4 * s;
+    if (at.x < -width || at.x > screen.x + width || at.y < -height || at.y > screen.y + height) return;
+    at.x = std::clamp(at.x, width * 0.5f + margin,
+                      std::max(width * 0.5f + margin, screen.x - width * 0.5f - margin));
+    const float top = height * 0.5f + 60 * s;  // under the top bar
+    at.y = std::clamp(at.y, top, std::max(top, screen.y - height * 0.5f - margin));
     ImVec2 from(at.x - width * 0.5f, at.y - height * 0.5f), to(at.x + width * 0.5f, at.y + height * 0.5f);
     draw->AddRectFilled(from, to, kPanelBack, 12 * s);
     draw->AddRect(from, to, kPanelRim, 12 * s, 0, std::max(1.0f, 2 * s));
