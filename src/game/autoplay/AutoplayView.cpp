@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/characters/PlayerController.h"
+#include "game/core/GameManager.h"
 #include "game/data/DataManager.h"
 #include "game/progress/PayToOpen.h"
 #include "game/save/UserDataManager.h"
@@ -17,11 +18,13 @@
 #include "game/stations/ChefSeat.h"
 #include "game/stations/CounterSeat.h"
 #include "game/stations/FishingSeat.h"
+#include "game/travel/Travel.h"
 #include "game/tutorial/Tutorial.h"
 #include "game/tutorial/Tutorial_GuideArrow_PayToOpen.h"
 #include "game/tutorial/Tutorial_OpenCheck.h"
 #include "game/ui/UIGuideController.h"
 #include "game/ui/UIIndicator.h"
+#include "game/ui/UIPopup_StageSelect.h"
 
 namespace sakanova {
 
@@ -60,6 +63,22 @@ Tutorial* AutoplayView::RunningEntry() const {
     for (engine::Component* c : m_stage->stageProgressDataList[static_cast<size_t>(index)])
         if (auto* entry = dynamic_cast<Tutorial*>(c); entry && entry->m_success) return entry;
     return nullptr;
+}
+
+bool AutoplayView::ScriptFinished() const {
+    return m_stage && m_stage->StageLv > static_cast<int>(m_stage->stageProgressDataList.size());
+}
+
+Travel* AutoplayView::TravelSpot() const {
+    Travel* t = m_stage ? m_stage->travel.Get() : nullptr;
+    return t && t->gameObject()->activeInHierarchy() ? t : nullptr;
+}
+
+int AutoplayView::NextStage() const {
+    GameManager* gm = GameManager::TryInstance();
+    if (!gm) return 0;
+    int next = gm->CurrentStageNo + 1;
+    return UIPopup_StageSelect::CanTravelTo(next) ? next : 0;
 }
 
 AutoplayView::Arrow AutoplayView::GuideArrow() const {
