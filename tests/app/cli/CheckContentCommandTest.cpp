@@ -79,9 +79,10 @@ TEST(CheckContent, EveryPictureTheInterfaceShowsIsAPngItCanDraw) {
     std::ofstream(copy.content / "Texture/Ship.png", std::ios::binary) << header << std::string(16, '\0');
     auto r = copy.Check();
     EXPECT_EQ(r.code, 1) << r.out;
-    for (const char* e : {"Texture/Worker/Fishing.png: picture the interface shows is missing",
-                          "Texture/DishStack.png: picture the interface shows is not a PNG file",
-                          "Texture/Ship.png: picture the interface shows is not an 8-bit RGB or RGBA picture"})
+    for (const char* e :
+         {"Texture/Worker/Fishing.png: picture the interface shows is missing",
+          "Texture/DishStack.png: picture the interface shows is not a PNG file",
+          "Texture/Ship.png: picture the interface shows is not an 8-bit RGB or RGBA picture"})
         EXPECT_NE(r.out.find(e), std::string::npos) << e << " in:\n" << r.out;
     EXPECT_NE(r.out.find("check-content: 3 problems in"), std::string::npos) << r.out;
 }
