@@ -135,3 +135,34 @@ TEST_F(WorldPanelPools, AStaffPanelIsWhiteWithoutTheVideoBadgeExactlyWhenThePlay
 
 }  // namespace
 }  // namespace sakanova
+
+namespace sakanova {
+namespace {
+
+TEST_F(WorldPanelPools, TheVipAndShipIndicatorsStartEmptyAndShowTheirSumsGaugesAndPrice) {
+    UIIndicatorController* indicators = UIIndicatorController::instance();
+    UIIndicatorVIP* vip = indicators->GenerateIndicatorVIPIndicator(Spot("Guest"));
+    vip->SetGauge(0.7f);
+    vip->SetInteractionGauge(0.2f);
+    vip->Initialize(int64_t{2500});
+    EXPECT_EQ(vip->MoneyText(), "2.50k");
+    EXPECT_EQ(vip->Gauge(), 0);
+    EXPECT_EQ(vip->InteractionGauge(), 0);
+
+    engine::Transform* boat = Spot("Ship");
+    UIIndicatorShip* ship = indicators->GenerateIndicatorShipIndicator(boat);
+    ship->SetGauge(0.5f);
+    ship->SetInteractionGauge(0.5f);
+    indicators->ReturnIndicatorShip(boat);
+    ship = indicators->GenerateIndicatorShipIndicator(boat);
+    EXPECT_EQ(ship->Gauge(), 0) << "a ship taken again starts empty";
+    EXPECT_EQ(ship->InteractionGauge(), 0);
+    for (bool free : {true, false}) {
+        ship->SetPrice(free);
+        EXPECT_EQ(ship->FreeShown(), free);
+        EXPECT_EQ(ship->AdsShown(), !free);
+    }
+}
+
+}  // namespace
+}  // namespace sakanova
