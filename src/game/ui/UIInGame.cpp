@@ -1,5 +1,7 @@
 #include "game/ui/UIInGame.h"
 
+#include "game/ui/UIWorldPanels.h"
+
 #include "engine/log/Log.h"
 #include "game/core/BuffManager.h"
 #include "game/core/GameManager.h"
@@ -7,7 +9,7 @@
 #include "game/save/UserDataManager.h"
 #include "game/services/AdsManager.h"
 #include "game/ui/UIManager.h"
-#include "game/ui/UIPayController.h"
+#include "game/ui/UIWorldPanels.h"
 
 namespace sakanova {
 
@@ -73,7 +75,7 @@ void UIInGame::Clear() {
         gauge->SetGauge(0);
         gauge->SetActive(false);
     }
-    if (UIPayController* pay = UIPayController::TryInstance()) pay->Clear();
+    UIWorldPanels::Clear();  // the pay panels, guide arrows and indicators of the stage left behind
     for (auto& hook : clearHooks)
         if (hook) hook();
 }

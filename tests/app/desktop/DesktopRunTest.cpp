@@ -168,6 +168,22 @@ class DesktopDeveloper : public DesktopRun {
     }
 };
 
+// What a newcomer sees first: the first spot's price card, with its picture, and the script's
+// yellow arrow to the spot (here at the left edge of the view, pointing at it).
+TEST_F(DesktopDeveloper, AFreshGameShowsTheFirstSpotsPriceCardAndTheArrowToIt) {
+    if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+    auto shot = Shot("", "SAKANOVA_LANGUAGE=en");
+    ASSERT_TRUE(shot);
+    // The arrow's own yellow, brighter than the yellow floor mark of the spot.
+    auto arrow = [](const uint8_t* p) { return p[0] >= 248 && p[1] >= 196 && p[1] <= 216 && p[2] <= 55; };
+    auto card = [](const uint8_t* p) { return p[0] < 50 && p[1] < 60 && p[2] < 80 && p[2] > p[0]; };
+    auto pictureGreen = [](const uint8_t* p) { return p[1] > 140 && p[0] < 80 && p[2] > 90 && p[2] < 150; };
+    const int area = shot->width * shot->height;
+    EXPECT_GT(Count(*shot, 0.0f, 0.5f, 0.25f, 0.5f, arrow), area / 400) << "no guide arrow";
+    EXPECT_GT(Count(*shot, 0.0f, 0.5f, 0.15f, 0.4f, card), area / 200) << "no price card";
+    EXPECT_GT(Count(*shot, 0.0f, 0.5f, 0.15f, 0.4f, pictureGreen), area / 1000) << "no station picture";
+}
+
 TEST_F(DesktopDeveloper, DevelopShowsThePanelAndOverlaysShowsTheirLines) {
     if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
     auto black = [](const uint8_t* p) { return p[0] < 12 && p[1] < 12 && p[2] < 12; };
