@@ -22,6 +22,7 @@ enum class AutoplayGoalKind : int32_t {
     DeliverTuna,    // bring the carried tuna to a tuna table without one
     TakeTuna,       // stand on the pier until the docked ship hands its tuna over
     Fish,           // sit at a free fishing place
+    Travel,         // the script is done: walk to the travel spot for the next restaurant
     Wait,           // nothing worth doing: stand still
 };
 

@@ -222,7 +222,8 @@ HumanController* NPCGenerateManager::CreateVIPController() {
 }
 
 VIPController* NPCGenerateManager::GenerateVIP() {
-    Stage* stage = GameManager::instance()->CurrentStage;
+    GameManager* gm = GameManager::TryInstance();
+    Stage* stage = gm ? gm->CurrentStage : nullptr;
     PathController* path = stage ? stage->PathManager() : nullptr;
     VisitLine* start = path ? path->GetRandomWorkerGenerate() : nullptr;
     if (!start || !path->GetVIPSeat()) return nullptr;

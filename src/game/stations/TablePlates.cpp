@@ -1,6 +1,7 @@
 #include "game/stations/TablePlates.h"
 
 #include "engine/Engine.h"
+#include "engine/math/Range.h"
 #include "game/seating/ChairSeat_Table.h"
 #include "game/stations/Sushibar_FoodObject.h"
 
