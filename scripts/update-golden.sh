@@ -37,8 +37,8 @@ if [ $# -eq 0 ]; then
     fi
 fi
 for run in "$@"; do
-    if ! echo "$run" | grep -Eq '^autoplay-seed[0-9]{1,9}-[0-9]{1,9}min$'; then
-        echo "update-golden: '$run' is no run name: autoplay-seed<seed>-<minutes>min" >&2
+    if ! echo "$run" | grep -Eq '^autoplay-(stage[1-9]-)?seed[0-9]{1,9}-[0-9]{1,9}min$'; then
+        echo "update-golden: '$run' is no run name: autoplay-[stage<n>-]seed<seed>-<minutes>min" >&2
         exit 2
     fi
 done
@@ -48,12 +48,16 @@ trap 'rm -rf "$WORK"' EXIT INT TERM
 export SAKANOVA_CONTENT="$PWD/content"
 
 for run in "$@"; do
-    seed=$(echo "$run" | sed -E 's/^autoplay-seed([0-9]+)-([0-9]+)min$/\1/')
-    minutes=$(echo "$run" | sed -E 's/^autoplay-seed([0-9]+)-([0-9]+)min$/\2/')
+    stage=$(echo "$run" | sed -E 's/^autoplay-(stage([1-9])-)?seed([0-9]+)-([0-9]+)min$/\2/')
+    seed=$(echo "$run" | sed -E 's/^autoplay-(stage([1-9])-)?seed([0-9]+)-([0-9]+)min$/\3/')
+    minutes=$(echo "$run" | sed -E 's/^autoplay-(stage([1-9])-)?seed([0-9]+)-([0-9]+)min$/\4/')
+    stageFlag=""
+    [ -n "$stage" ] && stageFlag="--stage $stage"
     tmp=$WORK/$run
     mkdir -p "$tmp/data" "$tmp/out"
     echo "update-golden: $run: playing $minutes game minutes from seed $seed"
-    if ! "$CLI" play --autoplay --seed "$seed" --minutes "$minutes" --data-dir "$tmp/data" \
+    # shellcheck disable=SC2086 # $stageFlag is empty or two words
+    if ! "$CLI" play --autoplay $stageFlag --seed "$seed" --minutes "$minutes" --data-dir "$tmp/data" \
         --report "$tmp/report.json" >"$tmp/play.log" 2>&1; then
         tail -n 20 "$tmp/play.log" >&2
         echo "update-golden: $run: the run failed; $GOLDEN/$run is left as it was" >&2
@@ -90,7 +94,7 @@ for run in "$@"; do
     awk '
         function flush() {
             if (name == "") return
-            if (name !~ /^(frames|gameSeconds|gameStep|maxFrame[A-Za-z]*|meanFrame[A-Za-z]*|worst[A-Za-z]*|peakRssMb|speedup|startupWorkMs|wallSeconds)$/)
+            if (name !~ /^(frames|gameSeconds|gameStep|maxFrame[A-Za-z]*|meanFrame[A-Za-z]*|worst[A-Za-z]*|peakRssMb|progressStored|speedup|startupWorkMs|wallSeconds)$/)
                 kept[++n] = text
             name = ""
         }

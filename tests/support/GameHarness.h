@@ -38,10 +38,11 @@ class GameHarness {
 
     // A game on an on-disk store in `dataDir`, so a second game on the same folder reads what
     // the first one wrote.
-    static std::unique_ptr<GameHarness> OnDisk(const std::string& dataDir) {
+    static std::unique_ptr<GameHarness> OnDisk(const std::string& dataDir, uint64_t seed = 1) {
         auto h = std::make_unique<GameHarness>();
         SessionOptions o;
         o.dataDir = dataDir;
+        o.seed = seed;
         o.contentDir = SAKANOVA_SOURCE_DIR "/content";
         auto clock = std::make_unique<engine::FixedClock>();
         h->clockPtr = clock.get();

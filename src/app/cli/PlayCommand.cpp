@@ -18,7 +18,6 @@
 #include "app/cli/FullRestaurantSave.h"
 #include "app/cli/RestaurantWatch.h"
 #include "app/cli/ScratchDir.h"
-#include "app/cli/StageArrivalSave.h"
 #include "app/cli/StopSignals.h"
 #include "engine/log/Log.h"
 #include "engine/services/AdFill.h"
@@ -31,6 +30,7 @@
 #include "game/data/DataManager.h"
 #include "game/save/UserDataManager.h"
 #include "game/session/GameSession.h"
+#include "game/session/StageArrivalSave.h"
 #include "game/stage/Stage.h"
 
 namespace sakanova::cli {

@@ -19,6 +19,7 @@
 #include "game/services/AdsManager.h"
 #include "game/stacks/DishObjectStack.h"
 #include "game/stacks/ObjectStack.h"
+#include "game/stacks/TunaStack.h"
 #include "game/stage/Stage.h"
 #include "game/stations/ChefSeat.h"
 #include "game/stations/CounterSeat.h"
@@ -38,6 +39,8 @@ constexpr int kDecideEvery = 6;       // frames between fresh looks at the resta
 constexpr int kCounterLinger = 150;   // frames at the till with nobody to serve
 constexpr int kWalkGiveUp = 60 * 40;  // frames before a walk that never arrives is dropped
 constexpr int kCollectUrgentBundles = 20;
+constexpr int kTableBundles = 6;          // a tuna chair's pile this big is worth a walk
+constexpr int kPierPatience = 60 * 15;    // frames on the pier waiting for a tuna
 constexpr int kScriptPatience = 60 * 90;  // frames  // a pile this big is worth a walk at once
 constexpr float kSpotStand = 0.3f;
 // Money he takes along to the next restaurant: it starts with nothing open that earns, so he
@@ -207,7 +210,25 @@ AutoplayGoal AutoplayBoss::Pick(const AutoplayView& view) {
     CounterSeat* counter = view.Counter();
     if (WaitingToPay(counter) && view.SeatFreeForBoss(counter)) return SeatGoal(K::WorkCounter, counter);
 
+    // The tuna: to an empty tuna table if he carries one, else off the docked ship.
+    std::vector<ObjectStack*> tunaPiles = view.EmptyTunaPiles();
+    if (!tunaPiles.empty()) {
+        if (view.CarriesTuna()) return PileGoal(K::DeliverTuna, tunaPiles.front());
+        engine::Vec3 pier;
+        if (view.DockedTuna(&pier)) {
+            AutoplayGoal g;
+            g.kind = K::TakeTuna;
+            return g;
+        }
+    }
+    for (ObjectStack* pile : view.TableMoneyPiles())
+        if (pile->StackCount() >= kTableBundles ||
+            (cheapest > 0 && money + pile->StackCount() * 10 >= cheapest))
+            return PileGoal(K::CollectMoney, pile);
+
     std::vector<ChefSeat*> chefs = view.ChefSeats();
+    // Tuna chefs cut the tuna on their table: fish is no use to them.
+    std::erase_if(chefs, [](ChefSeat* c) { return dynamic_cast<TunaStack*>(c->ObjectStack()) != nullptr; });
     int fish = view.CarriedFish();
     if (fish > 0) {
         ChefSeat* best = nullptr;
@@ -262,6 +283,7 @@ AutoplayGoal AutoplayBoss::Pick(const AutoplayView& view) {
     }
     if (bundles > 0 && counter && counter->ObjectStack())
         return PileGoal(K::CollectMoney, counter->ObjectStack());
+    for (ObjectStack* pile : view.TableMoneyPiles()) return PileGoal(K::CollectMoney, pile);
     AutoplayGoal wait;
     wait.kind = K::Wait;
     return wait;
@@ -298,8 +320,18 @@ bool AutoplayBoss::StillWorthIt(const AutoplayView& view, const AutoplayGoal& g)
             return view.CarriedFish() > 0 && !g.pile->Max();
         case K::DeliverPlates:
             return view.CarriedPlates() > 0 && !g.pile->Max();
-        case K::CollectMoney:
-            return view.CounterBundles() > 0;
+        case K::CollectMoney: {
+            CounterSeat* counter = view.Counter();
+            if (counter && g.pile == counter->ObjectStack()) return view.CounterBundles() > 0;
+            return g.pile->StackCount() > 0;
+        }
+        case K::DeliverTuna:
+            return view.CarriesTuna() && !g.pile->Max();
+        case K::TakeTuna: {
+            // A video refused on the pier leaves the ship waiting: he gives up after a while.
+            engine::Vec3 pier;
+            return view.DockedTuna(&pier) && !view.CarriesTuna() && m_goalFrames < kPierPatience;
+        }
         case K::Cook: {
             auto* chef = static_cast<ChefSeat*>(g.seat);
             if (!view.SeatFreeForBoss(chef)) return false;
@@ -396,6 +428,16 @@ void AutoplayBoss::Act(const AutoplayView& view, engine::Engine& engine, engine:
                 m_pilot.Steer(at, AutoplayView::StandPoint(seat), mesh, stick);
             return;
         }
+        case K::TakeTuna: {
+            engine::Vec3 pier;
+            if (!view.DockedTuna(&pier)) return;
+            if (FlatDistance(at, pier) < kSpotStand && !view.BossSeated())
+                AutoplayPilot::Release(stick);  // standing in the ship's zone hands the tuna over
+            else
+                m_pilot.Steer(at, pier, mesh, stick);
+            return;
+        }
+        case K::DeliverTuna:
         case K::DeliverFish:
         case K::DeliverPlates:
         case K::CollectMoney:

@@ -20,6 +20,8 @@ enum class AutoplayGoalKind : int32_t {
     Cook,           // sit at a chef seat with fish waiting
     TakeFish,       // pick fish off a fishing pile
     TakePlates,     // pick plates off a chair
+    DeliverTuna,    // bring the carried tuna to a tuna table without one
+    TakeTuna,       // stand on the pier until the docked ship hands its tuna over
     Fish,           // sit at a free fishing place
     Travel,         // the script is done: walk to the travel spot for the next restaurant
     Wait,           // nothing worth doing: stand still
@@ -38,7 +40,7 @@ struct AutoplayGoal {
     // waiting to pay.
     static bool Urgent(AutoplayGoalKind kind) {
         return kind == AutoplayGoalKind::PaySpot || kind == AutoplayGoalKind::WorkCounter ||
-               kind == AutoplayGoalKind::CollectMoney;
+               kind == AutoplayGoalKind::CollectMoney || kind == AutoplayGoalKind::DeliverTuna;
     }
     bool Same(const AutoplayGoal& o) const {
         return kind == o.kind && spot == o.spot && pile == o.pile && seat == o.seat;

@@ -11,14 +11,20 @@
 #include "game/progress/PayToOpen.h"
 #include "game/save/UserDataManager.h"
 #include "game/seating/ChairSeat.h"
+#include "game/seating/ChairSeat_TableTuna.h"
 #include "game/stacks/DishObjectStack.h"
+#include "game/stacks/MoneyObjectStack.h"
 #include "game/stacks/ObjectStack.h"
 #include "game/stacks/PickupObject.h"
 #include "game/stacks/Stack.h"
+#include "game/stacks/TunaStack.h"
 #include "game/stage/Stage.h"
 #include "game/stations/ChefSeat.h"
 #include "game/stations/CounterSeat.h"
 #include "game/stations/FishingSeat.h"
+#include "game/stations/Sushibar_TableTuna.h"
+#include "game/travel/PortController.h"
+#include "game/travel/Ship.h"
 #include "game/travel/Travel.h"
 #include "game/tutorial/Tutorial.h"
 #include "game/tutorial/Tutorial_GuideArrow_PayToOpen.h"
@@ -184,6 +190,45 @@ DishObjectStack* AutoplayView::Washer() const {
 int AutoplayView::CounterBundles() const {
     UserDataManager* user = UserDataManager::TryInstance();
     return user && Counter() ? user->GetMoneyStack(-1) : 0;
+}
+
+std::vector<ObjectStack*> AutoplayView::EmptyTunaPiles() const {
+    std::vector<ObjectStack*> out;
+    for (const auto& ref : m_stage->sushibarTunas) {
+        Sushibar_TableTuna* table = ref.Get();
+        TunaStack* pile = table ? table->m_tunaStack.Get() : nullptr;
+        if (pile && pile->gameObject()->activeInHierarchy() && !pile->Max()) out.push_back(pile);
+    }
+    return out;
+}
+
+std::vector<ObjectStack*> AutoplayView::TableMoneyPiles() const {
+    std::vector<ObjectStack*> out;
+    for (ChairSeat* c : Chairs())
+        if (auto* tuna = dynamic_cast<ChairSeat_TableTuna*>(c))
+            if (MoneyObjectStack* pile = tuna->MoneyStack(); pile && pile->StackCount() > 0)
+                out.push_back(pile);
+    return out;
+}
+
+bool AutoplayView::DockedTuna(engine::Vec3* standPoint) const {
+    PortController* port = m_stage->PortController();
+    Ship* ship = port ? port->Ship() : nullptr;
+    if (!ship || ship->ShipState != ShipState::PortStay || !ship->Max() || !port->NPCTransform())
+        return false;
+    // A later ship wants a video, which the boss playing by himself never asks for.
+    if (!ship->m_free) return false;
+    *standPoint = port->NPCTransform()->position();
+    return true;
+}
+
+bool AutoplayView::CarriesTuna() const {
+    const PlayerController* p = Player();
+    const Stack* pile = p ? p->Stack() : nullptr;
+    if (!pile) return false;
+    for (const PickupObject* item : pile->stackList)
+        if (item && item->PickupObjectType() == PickupObjectType::Tuna) return true;
+    return false;
 }
 
 int AutoplayView::FishingCapacity() const {

@@ -64,6 +64,14 @@ class AutoplayView {
     DishObjectStack* Washer() const;                 // the open washer, or nullptr
     int CounterBundles() const;                      // bundles on the counter's pile
     int FishingCapacity() const;
+    // The piles of the open tuna tables that wait for a tuna.
+    std::vector<ObjectStack*> EmptyTunaPiles() const;
+    // The money piles of the open tuna-table chairs that hold bundles.
+    std::vector<ObjectStack*> TableMoneyPiles() const;
+    // The point on the pier while the ship waits there with a tuna he can take (free, or a
+    // video can be shown); false otherwise.
+    bool DockedTuna(engine::Vec3* standPoint) const;
+    bool CarriesTuna() const;
 
     // The boss may sit here: open to him, and nobody else works it or waits for it.
     bool SeatFreeForBoss(const WorkerSeat* seat) const;

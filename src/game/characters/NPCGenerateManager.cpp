@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/nav/NavAgent.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Reflect.h"
 #include "engine/time/FrameTime.h"
@@ -12,7 +13,9 @@
 #include "game/characters/PathController.h"
 #include "game/characters/ServingController.h"
 #include "game/characters/ServingWorkerController.h"
+#include "game/characters/VIPController.h"
 #include "game/core/BuffManager.h"
+#include "game/core/GameManager.h"
 #include "game/core/TemplateSpawner.h"
 #include "game/data/DataManager.h"
 #include "game/effects/Effect.h"
@@ -142,11 +145,16 @@ void NPCGenerateManager::Update() {
 
     if (m_vipTime >= 0) {
         m_vipTime -= dt;
-        // The guest itself comes with the VIP; the timer then waits for RefreshVIPTime. The
-        // hook is called on a copy, so a listener may replace or clear it while it runs.
-        if (m_vipTime < 0 && OnVIPTime) {
-            std::function<void()> hook = OnVIPTime;
-            hook();
+        // One guest at a time: the timer then waits for RefreshVIPTime, called when the
+        // guest has walked out. The hook is called on a copy, so a listener may replace or
+        // clear it while it runs.
+        if (m_vipTime < 0) {
+            if (OnVIPTime) {
+                std::function<void()> hook = OnVIPTime;
+                hook();
+            } else {
+                GenerateVIP();
+            }
         }
     }
 }
@@ -210,6 +218,33 @@ HumanController* NPCGenerateManager::CreateVIPController() {
         return nullptr;
     vip->SetSpeed(m_speed);
     m_useNpcList.emplace_back(vip);
+    return vip;
+}
+
+VIPController* NPCGenerateManager::GenerateVIP() {
+    GameManager* gm = GameManager::TryInstance();
+    Stage* stage = gm ? gm->CurrentStage : nullptr;
+    PathController* path = stage ? stage->PathManager() : nullptr;
+    VisitLine* start = path ? path->GetRandomWorkerGenerate() : nullptr;
+    if (!start || !path->GetVIPSeat()) return nullptr;
+    HumanController* figure = CreateVIPController();
+    auto* vip = dynamic_cast<VIPController*>(figure);
+    if (!vip) {
+        if (figure) {
+            engine::Log::Write("NPCGenerateManager : " + m_vipObject + " has no VIP guest");
+            ReturnVIPController(figure);
+        }
+        return nullptr;
+    }
+    vip->Initialize();
+    // A dark suit with gold trim: the guest stands out among the customers.
+    NPCColor suit;
+    suit.MainColor = engine::Color(0.12f, 0.12f, 0.18f, 1);
+    suit.HighlightColor = engine::Color(0.92f, 0.74f, 0.2f, 1);
+    vip->SetColor(suit, 0);
+    vip->transform()->SetPositionAndRotation(start->transform()->position(), start->transform()->rotation());
+    if (engine::NavAgent* ai = vip->m_ai.Get()) ai->Warp(start->transform()->position());
+    vip->SetSeatTarget(start);
     return vip;
 }
 

@@ -21,13 +21,14 @@ namespace sakanova {
 
 class CustomerContoller;
 class HumanController;
+class VIPController;
 
 class NPCGenerateManager : public SingletonComponent<NPCGenerateManager> {
     SAKANOVA_COMPONENT(NPCGenerateManager)
   public:
     // ---- editor values ----
     std::string m_npcObject = "Prefab/CustomerNPC";  // customer template
-    std::string m_vipObject;                         // the VIP guest comes with its own figure
+    std::string m_vipObject = "Prefab/VIPGuest";     // the VIP guest comes with its own figure
     std::string m_hireNPCObject = "Prefab/HireNPC";  // fishing, cooking and counter staff
     std::string m_servingNPCObject = "Prefab/ServingNPC";
     engine::Range m_generateTime{3, 6};
@@ -66,8 +67,11 @@ class NPCGenerateManager : public SingletonComponent<NPCGenerateManager> {
     // A customer from the pool (or a new one), coloured, counted against the cap.
     CustomerContoller* CreateCustomerContoller();
     void ReturnCustomerContoller(CustomerContoller* customer);
-    // The VIP guest's figure (the guest's own behaviour comes with the VIP).
+    // The VIP guest's figure, from the pool or a new one.
     HumanController* CreateVIPController();
+    // A VIP guest at a random staff route start, walking in; none on a stage without a VIP
+    // seat or a staff route.
+    VIPController* GenerateVIP();
     void ReturnVIPController(HumanController* vip);
     // A staff figure of `npcType`, coloured as regular or extra staff; the caller places it.
     HumanController* HireNPC(CharacterType npcType, bool partTime);
@@ -91,7 +95,7 @@ class NPCGenerateManager : public SingletonComponent<NPCGenerateManager> {
     void Update() override;
     // Customers counted against the cap.
     int CustomerCount() const { return static_cast<int>(m_customerList.size()); }
-    // Tells when the VIP timer ran out (the VIP guest's arrival joins with the VIP).
+    // Tells when the VIP timer ran out instead of sending a guest (tests time it this way).
     std::function<void()> OnVIPTime;
 
   private:

@@ -100,7 +100,9 @@ void ChairSeat::Eating(PickupObjectType sushiType, std::vector<PickupObject*> fo
     for (PickupObject* f : foods) m_foods.emplace_back(f);
     if (CustomerContoller* customer = Customer.Get()) customer->SetAnimatorBool("Eat", true);
     VariableManager* v = VariableManager::instance();
-    float time = sushiType == PickupObjectType::Tuna ? v->TunaEatTime : v->EatTime;
+    // Tuna slices are served as Tunadish; a whole Tuna never reaches a chair, but counts too.
+    bool tuna = sushiType == PickupObjectType::Tunadish || sushiType == PickupObjectType::Tuna;
+    float time = tuna ? v->TunaEatTime : v->EatTime;
     float speed = m_speed > 0 ? m_speed : 1.0f;
     GameManager::Delay(gameObject(), time / speed, [this, sushiType] {
         auto eaten = std::move(m_foods);

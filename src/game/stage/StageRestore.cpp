@@ -107,11 +107,12 @@ bool Stage::RestorePeopleAndGoods() {
         user->RemoveFoods(foods);  // what no slot took is gone from the restaurant
     }
 
-    // The tuna pieces on each tuna bar.
+    // The tuna pieces on each tuna bar. A table the save has no entry for never had a tuna:
+    // it stays bare rather than showing the remains of one.
     const std::vector<int>& pieces = user->GetTunaPieceList();
     for (size_t i = 0; i < sushibarTunas.size(); ++i)
         if (Sushibar_TableTuna* tuna = sushibarTunas[i].Get())
-            tuna->SetTunaPiece(i < pieces.size() ? pieces[i] : 0);
+            tuna->SetTunaPiece(i < pieces.size() ? pieces[i] : -1);
 
     // Ingredients waiting at the chefs.
     RestoreIngredients();

@@ -7,10 +7,14 @@
 // restaurant every five minutes.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -24,6 +28,7 @@
 #include "game/core/VariableManager.h"
 #include "game/save/SaveCodec.h"
 #include "game/session/SaveConsistency.h"
+#include "game/session/StageArrivalSave.h"
 #include "game/stacks/PickupObject.h"
 #include "game/stacks/PickupObjectManager.h"
 #include "game/stacks/Stack.h"
@@ -85,7 +90,21 @@ TEST_P(AutoplayGolden, EndsWithTheCheckedInRecordsAndCountersAndKeepsTheBooks) {
     const GoldenRun& golden = GetParam();
     ASSERT_TRUE(golden.error.empty()) << golden.error;
 
-    test::GameHarness h(golden.seed);
+    // A later restaurant is played from the save a fresh arrival leaves there, on disk as
+    // `sakanova-cli play --stage` writes it; the first from a new save in memory.
+    std::unique_ptr<test::GameHarness> owned;
+    std::string dataDir;
+    if (golden.stage > 1) {
+        dataDir = ::testing::TempDir() + "sakanova-golden-" + golden.name + "-" + std::to_string(getpid());
+        std::filesystem::remove_all(dataDir);
+        std::string why;
+        ASSERT_TRUE(StageArrivalSave::Write("", dataDir, golden.stage, &why, SAKANOVA_SOURCE_DIR "/content"))
+            << why;
+        owned = test::GameHarness::OnDisk(dataDir, golden.seed);
+    } else {
+        owned = std::make_unique<test::GameHarness>(golden.seed);
+    }
+    test::GameHarness& h = *owned;
     h.Start();
     AutoplayRun run(*h.session, h.clockPtr, golden.seed);
     const long long frames = golden.minutes * 3600LL;
@@ -126,6 +145,8 @@ TEST_P(AutoplayGolden, EndsWithTheCheckedInRecordsAndCountersAndKeepsTheBooks) {
             << golden.path << "/" << name << ".json: the run stores no record " << name;
     }
     ExpectSameText(golden, GoldenRun::kCounters, GoldenText(run.Counters()));
+    owned.reset();
+    if (!dataDir.empty()) std::filesystem::remove_all(dataDir);
 }
 
 // gtest names take letters, digits and underscores only.
@@ -169,6 +190,9 @@ TEST_P(GoldenRunName, GivesTheSeedAndMinutesOrSaysWhatIsWrong) {
 INSTANTIATE_TEST_SUITE_P(Cases, GoldenRunName,
                          ::testing::Values(NameCase{"autoplay-seed1-20min", true, 1, 20},
                                            NameCase{"autoplay-seed42-1min", true, 42, 1},
+                                           NameCase{"autoplay-stage2-seed3-5min", true, 3, 5},
+                                           NameCase{"autoplay-stage0-seed3-5min", false, 0, 0},
+                                           NameCase{"autoplay-stage-seed3-5min", false, 0, 0},
                                            NameCase{"autoplay-seed1-20", false, 0, 0},
                                            NameCase{"autoplay-seed1-0min", false, 0, 0},
                                            NameCase{"autoplay-seed1-601min", false, 0, 0},

@@ -1,8 +1,9 @@
 #pragma once
-// A golden run as a folder under tests/golden/: its name gives the seed and the game minutes
-// ("autoplay-seed1-20min"), its files hold what the run must end with — one pretty-printed
-// JSON file per save record ("GameData.json", "StageData0.json", …) and "counters.json".
-// Every folder found is one run, so adding a run is adding a folder.
+// A golden run as a folder under tests/golden/: its name gives the restaurant (the first when
+// left out), the seed and the game minutes ("autoplay-seed1-20min", "autoplay-stage2-seed1-5min"), its files
+// hold what the run must end with — one pretty-printed JSON file per save record ("GameData.json",
+// "StageData0.json", …) and "counters.json". Every folder found is one run, so adding a run is adding a
+// folder.
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
@@ -23,27 +24,46 @@ struct GoldenRun {
     std::string path;  // the folder
     uint64_t seed = 0;
     int minutes = 0;
+    int stage = 1;
     std::string error;  // why the folder cannot be played, naming it; empty when it can
 
-    // Reads "autoplay-seed<seed>-<minutes>min"; on failure says what is wrong with it.
-    static bool ParseName(const std::string& name, uint64_t* seed, int* minutes, std::string* why) {
-        const std::string head = "autoplay-seed", tail = "min";
+    // Reads "autoplay-[stage<n>-]seed<seed>-<minutes>min"; on failure says what is wrong with it.
+    static bool ParseName(const std::string& name, uint64_t* seed, int* minutes, std::string* why,
+                          int* stage = nullptr) {
+        const std::string form = "autoplay-[stage<n>-]seed<seed>-<minutes>min";
         auto digits = [](const std::string& s) {
             return !s.empty() && s.size() <= 9 &&
                    std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
         };
-        size_t dash = name.find('-', head.size());
-        if (name.compare(0, head.size(), head) || dash == std::string::npos || name.size() <= tail.size() ||
-            name.compare(name.size() - tail.size(), tail.size(), tail)) {
-            *why = "the name must be autoplay-seed<seed>-<minutes>min";
+        std::string rest = name;
+        const std::string head = "autoplay-", stageHead = "stage", seedHead = "seed", tail = "min";
+        if (rest.compare(0, head.size(), head)) {
+            *why = "the name must be " + form;
             return false;
         }
-        std::string s = name.substr(head.size(), dash - head.size());
-        std::string m = name.substr(dash + 1, name.size() - tail.size() - dash - 1);
+        rest = rest.substr(head.size());
+        int stageNo = 1;
+        if (!rest.compare(0, stageHead.size(), stageHead)) {
+            size_t dash = rest.find('-');
+            std::string n =
+                dash == std::string::npos ? "" : rest.substr(stageHead.size(), dash - stageHead.size());
+            if (!digits(n) || n.size() > 1 || n == "0") {
+                *why = "the restaurant must be a number from 1 to 9 (" + form + ")";
+                return false;
+            }
+            stageNo = std::stoi(n);
+            rest = rest.substr(dash + 1);
+        }
+        size_t dash = rest.find('-', seedHead.size());
+        if (rest.compare(0, seedHead.size(), seedHead) || dash == std::string::npos ||
+            rest.size() <= tail.size() || rest.compare(rest.size() - tail.size(), tail.size(), tail)) {
+            *why = "the name must be " + form;
+            return false;
+        }
+        std::string s = rest.substr(seedHead.size(), dash - seedHead.size());
+        std::string m = rest.substr(dash + 1, rest.size() - tail.size() - dash - 1);
         if (!digits(s) || !digits(m)) {
-            *why =
-                "the seed and the minutes must be whole numbers of at most 9 digits "
-                "(autoplay-seed<seed>-<minutes>min)";
+            *why = "the seed and the minutes must be whole numbers of at most 9 digits (" + form + ")";
             return false;
         }
         *seed = std::stoull(s);
@@ -52,6 +72,7 @@ struct GoldenRun {
             *why = "the minutes must be from 1 to " + std::to_string(kMaxMinutes);
             return false;
         }
+        if (stage) *stage = stageNo;
         return true;
     }
 
@@ -68,7 +89,7 @@ struct GoldenRun {
             std::string why;
             if (!entry.is_directory(ec))
                 run.error = run.path + ": not a folder (a golden run is a folder of JSON files)";
-            else if (!ParseName(run.name, &run.seed, &run.minutes, &why))
+            else if (!ParseName(run.name, &run.seed, &run.minutes, &why, &run.stage))
                 run.error = run.path + ": " + why;
             else if (!std::filesystem::is_regular_file(run.path + "/" + kCounters, ec))
                 run.error = run.path + "/" + kCounters + ": missing (scripts/update-golden.sh writes it)";

@@ -136,7 +136,8 @@ TEST(DataManager, ShippedTablesLoadCleanly) {
             }
             for (const auto& p : data.PayToOpenProgressList) {
                 EXPECT_TRUE(keyOk(p.Target)) << p.Target;
-                EXPECT_GT(p.Pay, 0) << p.Target;
+                // A free spot (0) lets a player who arrives with nothing begin.
+                EXPECT_GE(p.Pay, 0) << p.Target;
             }
         }
     }

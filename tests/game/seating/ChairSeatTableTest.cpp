@@ -1,6 +1,7 @@
-// Table and tuna-table chairs: a seated customer eats the dish that has landed on the plate
-// place in front of it, a moved chair takes its customer along, and at a tuna table each
-// slice is paid into the chair's own money pile at once.
+// Tables and their chairs: a seated customer eats the dish that has landed on the plate
+// place in front of it, a moved chair takes its customer along, at a tuna table each slice
+// is paid into the chair's own money pile at once and eaten in the tuna's time; the long
+// table grows to its level's length, and saved dishes come back only to waiting customers.
 #include <gtest/gtest.h>
 
 #include "engine/scene/GameObject.h"
@@ -16,9 +17,11 @@
 #include "game/stacks/ItemTestSupport.h"
 #include "game/stacks/MoneyObjectStack.h"
 #include "game/stacks/ObjectStack.h"
+#include "game/stacks/TunaStack.h"
 #include "game/stage/StageTestSupport.h"
 #include "game/stations/Sushibar.h"
 #include "game/stations/Sushibar_FoodObject.h"
+#include "game/stations/Sushibar_Table.h"
 #include "game/stations/Sushibar_TableTuna.h"
 #include "support/EngineFixture.h"
 
@@ -164,7 +167,7 @@ class TunaChairs : public TableChairs {
     // The tuna chair with its own numbered money pile; the table holds a tuna when `tuna`.
     TableRig<ChairSeat_TableTuna, Sushibar_TableTuna> Rig(bool tuna) {
         TableRig<ChairSeat_TableTuna, Sushibar_TableTuna> t(f, s);
-        auto* tunaPile = f.Make("TunaPile", t.bar->transform())->AddComponent<Stack>();
+        auto* tunaPile = f.Make("TunaPile", t.bar->transform())->AddComponent<TunaStack>();
         t.bar->m_tunaStack.Reset(tunaPile);
         if (tuna) tunaPile->AddStack(pool->CreatePickupObject(PickupObjectType::Tuna), true);
         engine::GameObject* go = f.Make("MoneyStack", t.chair->transform());
@@ -220,6 +223,140 @@ TEST_F(TunaChairs, ACustomerWantingMoreSlicesStopsWhenTheTunaIsUsedUp) {
         EXPECT_EQ(guest->CustomerState(), tuna ? CustomerState::Eat : CustomerState::Leave);
         money->gameObject()->SetActive(false);
     }
+}
+
+// Two saved slices and one customer waiting: one slice comes back in front of him, the other
+// stays saved; with nobody seated (or only other dishes saved) the restore ends at once.
+TEST_F(TunaChairs, SavedSlicesGoOnlyToWaitingCustomersAndTheRestStaysSaved) {
+    s.stage->tunaMoneyList = {50};
+    const int dish = static_cast<int>(PickupObjectType::Tunadish);
+    const int other = static_cast<int>(PickupObjectType::Sushi01);
+    struct Case {
+        const char* what;
+        bool seated;
+        std::vector<int> saved, left;
+    } cases[] = {
+        {"one waiting customer", true, {dish, dish}, {dish}},
+        {"nobody seated", false, {dish, dish}, {dish, dish}},
+        {"no slice among the dishes", true, {other}, {other}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto t = Rig(true);
+        auto second = Rig(true);  // an empty chair at another table
+        CustomerContoller* guest = c.seated ? WalkIn(t.chair) : nullptr;
+        std::vector<int> foods = c.saved;
+        t.bar->Load_SetFood(foods);
+        second.bar->Load_SetFood(foods);
+        EXPECT_EQ(foods, c.left);
+        bool served = c.seated && c.saved.front() == dish;
+        EXPECT_EQ(t.chair->Eat, served);
+        EXPECT_TRUE(second.food->IsEmpty());
+        if (guest) {
+            EXPECT_EQ(guest->GetAnimatorBool("Eat"), served);
+        }
+        money->gameObject()->SetActive(false);
+    }
+}
+
+TEST_F(TunaChairs, ASliceIsEatenInTheTunasTime) {
+    VariableManager* v = VariableManager::instance();
+    v->EatTime = 2;
+    v->TunaEatTime = 6;
+    s.stage->tunaMoneyList = {50};
+    auto t = Rig(true);
+    WalkIn(t.chair);
+    ASSERT_EQ(t.bar->GetBlankFoodObject(), t.food) << "the waiting customer's plate is the blank one";
+    t.bar->CookAction(PickupObjectType::Tunadish, t.food, t.food->transform()->position());
+    f.Seconds(1);
+    ASSERT_TRUE(t.chair->Eat) << "the landed slice is eaten where it lies";
+    EXPECT_EQ(t.bar->GetBlankFoodObject(), nullptr) << "an eating customer wants nothing more now";
+    f.Seconds(3);
+    EXPECT_TRUE(t.chair->Eat) << "a slice takes the tuna's time, not a plain dish's";
+    f.Seconds(3);  // landed after its 0.6 s flight, eaten 6 s later
+    EXPECT_FALSE(t.chair->Eat);
+}
+
+// A long table with its three counter pieces and its two end chairs.
+struct LongTable {
+    LongTable(test::EngineFixture& f, test::MiniStage& s, bool reverse) {
+        table = s.Add<Sushibar_Table>("LongTable");
+        table->reverse = reverse;
+        auto piece = [&](const char* name, Vec3 at) {
+            engine::Transform* t = f.Make(name, table->transform())->transform();
+            t->SetLocalPosition(at);
+            return t;
+        };
+        table->m_leftBar.Reset(piece("Left", Vec3(1.065f, 0.4f, 0.2f)));
+        table->m_centerBar.Reset(piece("Centre", Vec3(0)));
+        table->m_rightBar.Reset(piece("Right", Vec3(-1.065f, 0.4f, 0.2f)));
+        for (float x : {3.25f, -3.25f}) {
+            engine::GameObject* go = f.Make("SideSeat", table->transform());
+            go->transform()->SetLocalPosition(Vec3(x, 0, 1.1f));
+            table->m_sideSeats.emplace_back(go->AddComponent<ChairSeat_Table>());
+        }
+        cut = f.Make("NavmeshCut", table->transform());
+        cut->SetActive(false);
+        table->m_navmeshCut.Reset(cut);
+    }
+    Sushibar_Table* table = nullptr;
+    engine::GameObject* cut = nullptr;
+};
+
+TEST_F(TableChairs, TheLongTableGrowsToItsLevelAndCutsTheFloorFromLevelTwoOn) {
+    struct Case {
+        int lv;
+        bool reverse;
+        bool restored;  // built at this level from the save instead of grown to it
+        float centre, centreScale, end, chair;
+    } cases[] = {
+        {1, false, false, 0, 1, -1.065f, -3.25f},
+        {3, false, false, -4.2608f, 5, -9.5866f, -11.7716f},
+        {3, true, false, 4.2608f, 5, 9.5866f, 11.7716f},
+        {2, false, true, -2.1304f, 3, -5.3258f, -7.5108f},
+        {4, false, true, -6.3912f, 7, -13.8474f, -16.0324f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.lv << (c.reverse ? " reversed" : "")
+                                        << (c.restored ? " restored" : ""));
+        LongTable t(f, s, c.reverse);
+        if (c.restored) {
+            t.table->SetLv(c.lv);
+            t.table->Initialize(0);
+        } else {
+            t.table->SetLv(1);
+            t.table->Initialize(0);
+            t.table->SetSushibarLv(c.lv);
+        }
+        Vec3 centre = t.table->m_centerBar->localPosition();
+        EXPECT_NEAR(centre.x, c.centre, 1e-4f);
+        EXPECT_NEAR(t.table->m_centerBar->localScale().x, c.centreScale, 1e-5f);
+        engine::Transform* end = c.reverse ? t.table->m_leftBar.Get() : t.table->m_rightBar.Get();
+        EXPECT_NEAR(end->localPosition().x, c.end, 1e-4f);
+        EXPECT_NEAR(end->localPosition().y, 0.4f, 1e-6f) << "height and depth from the right piece";
+        ChairSeat_Table* chair = t.table->m_sideSeats[c.reverse ? 0 : 1].Get();
+        EXPECT_NEAR(chair->transform()->localPosition().x, c.chair, 1e-4f);
+        EXPECT_NEAR(chair->transform()->localPosition().z, 1.1f, 1e-6f);
+        EXPECT_EQ(t.cut->activeSelf(), c.lv >= 2) << "a table of level 2 or more cuts the floor";
+    }
+}
+
+TEST_F(TableChairs, TheLongTableServesAndRestoresOnlyCustomersWaitingForADish) {
+    TableRig<ChairSeat_Table, Sushibar_Table> a(f, s), b(f, s);
+    EXPECT_EQ(a.bar->GetBlankFoodObject(), nullptr) << "nobody seated: nothing to serve";
+    WalkIn(a.chair);
+    EXPECT_EQ(a.bar->GetBlankFoodObject(), a.food);
+    EXPECT_EQ(b.bar->GetBlankFoodObject(), nullptr);
+
+    std::vector<int> foods = {static_cast<int>(PickupObjectType::Sushi02),
+                              static_cast<int>(PickupObjectType::Sushi03)};
+    a.bar->Load_SetFood(foods);
+    b.bar->Load_SetFood(foods);
+    EXPECT_EQ(foods, std::vector<int>{static_cast<int>(PickupObjectType::Sushi03)})
+        << "one dish for the one waiting";
+    EXPECT_TRUE(a.chair->Eat);
+    EXPECT_EQ(a.chair->EatingSushiType, PickupObjectType::Sushi02);
+    EXPECT_TRUE(b.food->IsEmpty());
 }
 
 }  // namespace

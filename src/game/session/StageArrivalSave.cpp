@@ -1,4 +1,4 @@
-#include "app/cli/StageArrivalSave.h"
+#include "game/session/StageArrivalSave.h"
 
 #include <memory>
 
@@ -7,7 +7,7 @@
 #include "game/save/UserDataManager.h"
 #include "game/session/GameSession.h"
 
-namespace sakanova::cli {
+namespace sakanova {
 
 namespace {
 constexpr float kFrameTime = 1.0f / 60.0f;
@@ -28,7 +28,7 @@ bool RunUntilInGame(GameSession& session, engine::FixedClock& clock, int stageNo
 }  // namespace
 
 bool StageArrivalSave::Write(const std::string& exePath, const std::string& dataDir, int stageNo,
-                             std::string* error) {
+                             std::string* error, const std::string& contentDir) {
     if (stageNo < 1 || stageNo > kMaxStage) {
         *error = "there is no restaurant " + std::to_string(stageNo);
         return false;
@@ -36,6 +36,7 @@ bool StageArrivalSave::Write(const std::string& exePath, const std::string& data
     SessionOptions o;
     o.exePath = exePath;
     o.dataDir = dataDir;
+    o.contentDir = contentDir;
     auto fixed = std::make_unique<engine::FixedClock>();
     engine::FixedClock* clock = fixed.get();
     o.clock = std::move(fixed);
@@ -54,4 +55,4 @@ bool StageArrivalSave::Write(const std::string& exePath, const std::string& data
     return true;
 }
 
-}  // namespace sakanova::cli
+}  // namespace sakanova

@@ -6,7 +6,7 @@
 // made on arrival). A new session on the same data folder then starts in that restaurant.
 #include <string>
 
-namespace sakanova::cli {
+namespace sakanova {
 
 class StageArrivalSave {
   public:
@@ -14,8 +14,9 @@ class StageArrivalSave {
     static constexpr int kMaxStage = 3;
     // Writes into the save of `dataDir`, which should hold none yet. False with a one-line
     // reason when the game does not come into play or the travel does not arrive.
-    static bool Write(const std::string& exePath, const std::string& dataDir, int stageNo,
-                      std::string* error);
+    // `contentDir` empty: the content is found from `exePath`, as a session finds it.
+    static bool Write(const std::string& exePath, const std::string& dataDir, int stageNo, std::string* error,
+                      const std::string& contentDir = "");
 };
 
-}  // namespace sakanova::cli
+}  // namespace sakanova
