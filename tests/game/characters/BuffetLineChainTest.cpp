@@ -44,7 +44,8 @@ struct Market {
             out += std::to_string(s->BuffetLineNo()) + (s->ChefSeat ? "c" : "") + " ";
         }
         for (size_t i = 1; i < seen.size(); ++i)
-            if (seen[i]->Prev != seen[i - 1]) out += "(prev of " + std::to_string(seen[i]->BuffetLineNo()) + " wrong)";
+            if (seen[i]->Prev != seen[i - 1])
+                out += "(prev of " + std::to_string(seen[i]->BuffetLineNo()) + " wrong)";
         if (!seen.empty() && seen.back() != path->LastBuffetLine()) out += "(last slot wrong)";
         return out;
     }

@@ -58,7 +58,8 @@ class BuffetFood : public ::testing::Test {
 };
 
 TEST_F(BuffetFood, ATrayComesOntoTheTableTopFirstOnSlotsRisingFromTheBase) {
-    std::vector<Sushibar_FoodObject*> dishes = {Dish(T::SteamedLobster), Dish(T::BakedConch), Dish(T::Eggplant)};
+    std::vector<Sushibar_FoodObject*> dishes = {Dish(T::SteamedLobster), Dish(T::BakedConch),
+                                                Dish(T::Eggplant)};
     for (Sushibar_FoodObject* d : dishes) tray->AddStackFoodObject(d);
     ASSERT_EQ(tray->FoodTypeList().size(), 3u);
 
@@ -115,8 +116,7 @@ TEST_F(BuffetFood, AnEatenDishsSlotIsTheNextOneTheCounterSetsOut) {
     chair->SetTargetFood(false);
     EXPECT_TRUE(chair->Eat);
     EXPECT_EQ(table->StackCount(), 0);
-    EXPECT_EQ(FoodSlotPool::IdleCount(counter), 1)
-        << "the emptied slot waits for the next dish";
+    EXPECT_EQ(FoodSlotPool::IdleCount(counter), 1) << "the emptied slot waits for the next dish";
     EXPECT_FALSE(dish->gameObject()->activeInHierarchy()) << "hidden while it waits";
     EXPECT_EQ(dish->gameObject()->layer(), static_cast<int>(engine::Layer::RailObject_Blank));
 

@@ -149,9 +149,10 @@ TEST(Farm, AFieldThatGrowsInNoTimeIsRipeAtOnceAndSaysSoOnce) {
     EXPECT_FLOAT_EQ(branch.Scale(0), 1.0f) << "no endless scale";
     EXPECT_FLOAT_EQ(radish.farm->m_animators[0].Get()->GetFloat("Speed"), 1.0f) << "no endless clip speed";
     auto lines = engine::Log::Lines();
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                            [](const std::string& l) { return l.find("m_growUpTime 0") != std::string::npos; }),
-              2)
+    EXPECT_EQ(
+        std::count_if(lines.begin(), lines.end(),
+                      [](const std::string& l) { return l.find("m_growUpTime 0") != std::string::npos; }),
+        2)
         << "each field says it once";
 }
 
