@@ -3,6 +3,8 @@
 // leave; the emptied food slots are used again rather than built anew.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/scene/Scene.h"
 #include "game/characters/CustomerContoller.h"
 #include "game/characters/NPCGenerateManager.h"
@@ -11,6 +13,7 @@
 #include "game/core/PlayStats.h"
 #include "game/save/SaveTestSupport.h"
 #include "game/seating/BuffetLine.h"
+#include "game/seating/ChairSeat.h"
 #include "game/seating/ChairSeat_Buffet.h"
 #include "game/stacks/BuffetTableStack.h"
 #include "game/stacks/CustomerStack.h"
@@ -66,6 +69,48 @@ TEST(BuffetPlay, CustomersTakeDishesAlongTheLineEatThemAtATableAndPay) {
     EXPECT_TRUE(f.h.RunUntil(look, 600, "a tray of dishes, a table pile at a chair and a paid bill"))
         << "trayed " << trayed << " tabled " << tabled << " served " << PlayStats::Current().customersServed;
     EXPECT_GT(PlayStats::Current().dishesEaten, 0);
+}
+
+TEST(BuffetPlay, CustomersWhoWantNothingWalkPastTheChefAndLeaveWithoutAChair) {
+    test::SaveFixture f;
+    OpenMarket(f, 0);
+    f.h.Start();
+    ASSERT_TRUE(f.h.RunUntilInGame());
+    Stage* stage = CurrentStage();
+    ASSERT_NE(stage, nullptr);
+    for (engine::IntRange& r : stage->eatFoodCount) r = {0, 0};
+    auto* path = dynamic_cast<PathController_Buffet*>(stage->PathManager());
+    ASSERT_NE(path, nullptr);
+    BuffetLine* exit = path->LastBuffetLine();
+    ASSERT_NE(exit, nullptr);
+    auto* chef = dynamic_cast<ChefSeat_Buffet*>(path->FirstBuffetLine()->Next->ChefSeat);
+    ASSERT_NE(chef, nullptr);
+    chef->Load_Food(2);
+    const int dishes = chef->BuffetStackCount();
+    ASSERT_GT(dishes, 0);
+
+    // Every customer passes the serving slot, reaches the exit with an empty tray and goes out.
+    int atExit = 0, leftFromExit = 0;
+    std::set<CustomerContoller*> seenAtExit;
+    bool seated = false;
+    auto watch = [&] {
+        for (CustomerContoller* c : stage->scene()->FindObjectsOfType<CustomerContoller>()) {
+            // Walking to the exit; at the slot an empty tray turns round in the same frame.
+            if ((c->CurTargetSet() == exit || c->CurSeat() == exit) && seenAtExit.insert(c).second) ++atExit;
+            if (seenAtExit.count(c) && c->CustomerState() == CustomerState::Leave) {
+                seenAtExit.erase(c);
+                ++leftFromExit;
+            }
+            if (dynamic_cast<ChairSeat*>(c->CurSeat()) || dynamic_cast<ChairSeat*>(c->CurTargetSet()))
+                seated = true;
+            EXPECT_EQ(c->CustomerStack()->StackCount(), 0) << "nobody takes a dish";
+        }
+        return leftFromExit >= 3;
+    };
+    EXPECT_TRUE(f.h.RunUntil(watch, 180, "three customers out through the exit slot"));
+    EXPECT_FALSE(seated) << "an empty tray takes no chair";
+    EXPECT_GE(chef->BuffetStackCount(), dishes) << "the dishes stay on the counter";
+    EXPECT_LE(f.save().BuffetCustomerCount(), 3) << "customers out of the line are out of the count";
 }
 
 }  // namespace
