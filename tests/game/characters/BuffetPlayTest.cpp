@@ -12,6 +12,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/PlayStats.h"
 #include "game/save/SaveTestSupport.h"
+#include "game/session/SaveConsistency.h"
 #include "game/seating/BuffetLine.h"
 #include "game/seating/ChairSeat.h"
 #include "game/seating/ChairSeat_Buffet.h"
@@ -69,6 +70,13 @@ TEST(BuffetPlay, CustomersTakeDishesAlongTheLineEatThemAtATableAndPay) {
     EXPECT_TRUE(f.h.RunUntil(look, 600, "a tray of dishes, a table pile at a chair and a paid bill"))
         << "trayed " << trayed << " tabled " << tabled << " served " << PlayStats::Current().customersServed;
     EXPECT_GT(PlayStats::Current().dishesEaten, 0);
+    // The save tells the same story as the restaurant: counters, trays by slot, table dishes
+    // and bills, the count in the line; a restart now would build this buffet again.
+    for (int i = 0; i < 40; ++i) {
+        f.h.RunSeconds(1.5);
+        for (const std::string& d : SaveConsistency::CheckStored(f.h.engine().prefs()))
+            ADD_FAILURE() << "after " << i * 1.5 << " s more: " << d;
+    }
 }
 
 TEST(BuffetPlay, CustomersWhoWantNothingWalkPastTheChefAndLeaveWithoutAChair) {
