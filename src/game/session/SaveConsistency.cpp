@@ -11,25 +11,25 @@
 #include "game/characters/CustomerContoller.h"
 #include "game/characters/PathController.h"
 #include "game/characters/PathController_Buffet.h"
-#include "game/seating/BuffetLine.h"
-#include "game/seating/ChairSeat_Buffet.h"
-#include "game/stacks/BuffetStack.h"
-#include "game/stacks/CustomerStack.h"
-#include "game/stations/ChefSeat_Buffet.h"
 #include "game/core/GameManager.h"
 #include "game/progress/Interaction.h"
 #include "game/save/SaveCodec.h"
 #include "game/save/StageBuffetData.h"
 #include "game/save/UserDataManager.h"
+#include "game/seating/BuffetLine.h"
 #include "game/seating/ChairSeat.h"
+#include "game/seating/ChairSeat_Buffet.h"
 #include "game/seating/CounterWaitingLine.h"
 #include "game/seating/WaitingLine.h"
+#include "game/stacks/BuffetStack.h"
 #include "game/stacks/CookObjectStack.h"
+#include "game/stacks/CustomerStack.h"
 #include "game/stacks/MoneyObjectStack.h"
 #include "game/stacks/PickupObject.h"
 #include "game/stage/Stage.h"
 #include "game/stage/StageRecordRepair.h"
 #include "game/stations/ChefSeat.h"
+#include "game/stations/ChefSeat_Buffet.h"
 #include "game/stations/FishingSeat.h"
 #include "game/stations/Sushibar_FoodObject.h"
 
@@ -127,7 +127,8 @@ void ComparePiles(const Stage& stage, const StageData& record, Differences& out)
                     ++standingDishes[static_cast<int>(slot->SushiType)];
     } else {
         for (const auto* slot : stage.gameObject()->GetComponentsInChildren<Sushibar_FoodObject>())
-            if (slot->SushiType != PickupObjectType::None) ++standingDishes[static_cast<int>(slot->SushiType)];
+            if (slot->SushiType != PickupObjectType::None)
+                ++standingDishes[static_cast<int>(slot->SushiType)];
         for (const auto* chair : stage.gameObject()->GetComponentsInChildren<ChairSeat>())
             if (chair->EatingSushiType != PickupObjectType::None)
                 ++standingDishes[static_cast<int>(chair->EatingSushiType)];
