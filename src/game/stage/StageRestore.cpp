@@ -165,6 +165,10 @@ bool Stage::RestoreBuffetCustomers() {
             c->Initialize();
             c->Load_BuffetStack(freeLines[i], {});
         }
+        // More were counted than the free slots can take back (one with an empty tray on its
+        // way out, say): the count is of the customers really in the line again, as the bar's
+        // waiting line does, or it would stay too high for good.
+        if (restored < wanted) user->SetBuffetCustomerCount(restored);
     }
 
     // Customers at the buffet tables.

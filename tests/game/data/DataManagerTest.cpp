@@ -136,7 +136,8 @@ TEST(DataManager, ShippedTablesLoadCleanly) {
             }
             for (const auto& p : data.PayToOpenProgressList) {
                 EXPECT_TRUE(keyOk(p.Target)) << p.Target;
-                EXPECT_GT(p.Pay, 0) << p.Target;
+                // 0 is a gift: the market's first spots open for a boss who arrives with nothing.
+                EXPECT_GE(p.Pay, 0) << p.Target;
             }
         }
     }

@@ -14,6 +14,7 @@
 #include "game/characters/PathController_Buffet.h"
 #include "game/core/GameManager.h"
 #include "game/save/SaveCodec.h"
+#include "game/save/UserDataManager.h"
 #include "game/seating/BuffetLine.h"
 #include "game/seating/ChairSeat_Buffet.h"
 #include "game/session/SaveConsistency.h"
@@ -94,6 +95,26 @@ TEST(BuffetRestart, TraysTableDishesAndCountersComeBackAsTheyWere) {
         ADD_FAILURE() << "restarted: " << d;
     std::map<std::string, std::string> after = Kept(Buffet());
     EXPECT_EQ(after, before);
+}
+
+TEST(BuffetRestart, MoreCountedInTheLineThanItsSlotsHoldComeBackAsManyAsFitAndTheCountFollows) {
+    // Lobster chef only: its entry and serving slot are the free ones; the exit takes only a
+    // customer with dishes. Five counted, one tray on the serving slot.
+    auto h = std::make_unique<GameHarness>();
+    auto put = [&](const std::string& key, const std::string& json) {
+        h->engine().prefs().SetString(
+            key, *SaveCodec::Encode(nlohmann::ordered_json::parse(json), engine::SaveCipherKey::Get()));
+    };
+    put("GameData", R"({"CurrentStageNo":3,"OpenStageList":[1,2,3],"Money":0})");
+    put("StageData2", R"({"InitLog":false,"StageLv":5,"OpenInteractionList":[1,11,81,21],)"
+                      R"("BuffetCustomerCount":5,"BuffetLine02":[61,61],"RailFoodList":[]})");
+    h->Start();
+    ASSERT_TRUE(h->RunUntilInGame());
+    std::map<std::string, std::string> restored = Buffet();
+    EXPECT_EQ(restored["slot 2"], "61 61 ") << "the tray comes back on its slot";
+    EXPECT_TRUE(restored.count("slot 1")) << "a customer without dishes on the free entry slot";
+    EXPECT_EQ(UserDataManager::instance()->BuffetCustomerCount(), 2) << "the count is of those in the line";
+    for (const std::string& d : SaveConsistency::CheckStored(h->engine().prefs())) ADD_FAILURE() << d;
 }
 
 }  // namespace
