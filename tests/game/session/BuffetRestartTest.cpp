@@ -97,9 +97,10 @@ TEST(BuffetRestart, TraysTableDishesAndCountersComeBackAsTheyWere) {
     EXPECT_EQ(after, before);
 }
 
-TEST(BuffetRestart, MoreCountedInTheLineThanItsSlotsHoldComeBackAsManyAsFitAndTheCountFollows) {
+TEST(BuffetRestart, ACountOrADishTheLineOrCounterCannotHoldIsStoredAsRestored) {
     // Lobster chef only: its entry and serving slot are the free ones; the exit takes only a
-    // customer with dishes. Five counted, one tray on the serving slot.
+    // customer with dishes. Five counted, one tray on the serving slot; one dish more stored
+    // than counted at the cook.
     auto h = std::make_unique<GameHarness>();
     auto put = [&](const std::string& key, const std::string& json) {
         h->engine().prefs().SetString(
@@ -107,13 +108,18 @@ TEST(BuffetRestart, MoreCountedInTheLineThanItsSlotsHoldComeBackAsManyAsFitAndTh
     };
     put("GameData", R"({"CurrentStageNo":3,"OpenStageList":[1,2,3],"Money":0})");
     put("StageData2", R"({"InitLog":false,"StageLv":5,"OpenInteractionList":[1,11,81,21],)"
-                      R"("BuffetCustomerCount":5,"BuffetLine02":[61,61],"RailFoodList":[]})");
+                      R"("BuffetCustomerCount":5,"BuffetLine02":[61,61],"BuffetFoodCountList":[1],)"
+                      // Stopped between storing a second cooked dish and counting it.
+                      R"("RailFoodList":[61,61]})");
     h->Start();
     ASSERT_TRUE(h->RunUntilInGame());
     std::map<std::string, std::string> restored = Buffet();
     EXPECT_EQ(restored["slot 2"], "61 61 ") << "the tray comes back on its slot";
     EXPECT_TRUE(restored.count("slot 1")) << "a customer without dishes on the free entry slot";
     EXPECT_EQ(UserDataManager::instance()->BuffetCustomerCount(), 2) << "the count is of those in the line";
+    EXPECT_EQ(restored["cook 1"], "1");
+    EXPECT_EQ(UserDataManager::instance()->GetFoodList(), std::vector<int>{61})
+        << "the stored dishes are those on the counter";
     for (const std::string& d : SaveConsistency::CheckStored(h->engine().prefs())) ADD_FAILURE() << d;
 }
 
