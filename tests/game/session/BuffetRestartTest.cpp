@@ -112,7 +112,9 @@ TEST(BuffetRestart, ACountOrADishTheLineOrCounterCannotHoldIsStoredAsRestored) {
                       // Stopped between storing a second cooked dish and counting it.
                       R"("RailFoodList":[61,61]})");
     h->Start();
-    ASSERT_TRUE(h->RunUntilInGame());
+    // Looked at the frame the restaurant is built, before anybody moves.
+    ASSERT_TRUE(
+        h->RunUntil([] { return GameManager::instance()->CurrentStage != nullptr; }, 30, "the market built"));
     std::map<std::string, std::string> restored = Buffet();
     EXPECT_EQ(restored["slot 2"], "61 61 ") << "the tray comes back on its slot";
     EXPECT_TRUE(restored.count("slot 1")) << "a customer without dishes on the free entry slot";
@@ -120,6 +122,7 @@ TEST(BuffetRestart, ACountOrADishTheLineOrCounterCannotHoldIsStoredAsRestored) {
     EXPECT_EQ(restored["cook 1"], "1");
     EXPECT_EQ(UserDataManager::instance()->GetFoodList(), std::vector<int>{61})
         << "the stored dishes are those on the counter";
+    ASSERT_TRUE(h->RunUntilInGame());
     for (const std::string& d : SaveConsistency::CheckStored(h->engine().prefs())) ADD_FAILURE() << d;
 }
 
