@@ -21,6 +21,7 @@
 #include "app/cli/FrameTimes.h"
 #include "app/cli/FullRestaurantSave.h"
 #include "app/cli/ScratchDir.h"
+#include "app/cli/StageArrivalSave.h"
 #include "engine/log/Log.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavMesh.h"
@@ -188,7 +189,7 @@ int Fail(const std::string& what) {
 int RunBench(int argc, char** argv) {
     CliArgs args;
     std::string error;
-    if (!args.Parse(argc, argv, 2, {"--frames", "--figures", "--report"}, {}, &error)) {
+    if (!args.Parse(argc, argv, 2, {"--frames", "--figures", "--report", "--stage"}, {}, &error)) {
         std::fprintf(stderr, "sakanova-cli bench: %s\n", error.c_str());
         return 2;
     }
@@ -196,9 +197,10 @@ int RunBench(int argc, char** argv) {
         std::fprintf(stderr, "sakanova-cli bench: unexpected argument '%s'\n", args.Positionals()[0].c_str());
         return 2;
     }
-    long long frames = 600, figures = 0;
+    long long frames = 600, figures = 0, stageNo = 1;
     if ((args.Has("--frames") && !args.GetInt("--frames", 1, 10000000, &frames, &error)) ||
-        (args.Has("--figures") && !args.GetInt("--figures", 1, 20000, &figures, &error))) {
+        (args.Has("--figures") && !args.GetInt("--figures", 1, 20000, &figures, &error)) ||
+        (args.Has("--stage") && !args.GetInt("--stage", 1, StageArrivalSave::kMaxStage, &stageNo, &error))) {
         std::fprintf(stderr, "sakanova-cli bench: %s\n", error.c_str());
         return 2;
     }
@@ -212,7 +214,10 @@ int RunBench(int argc, char** argv) {
     ScratchDir dir;
     if (!dir.Make("sakanova-bench", &error)) return Fail(error);
 
-    // 1. A fresh game, opened up to a fully built restaurant through its save.
+    // 1. A fresh game (arrived at the restaurant asked for), opened up to a fully built
+    // restaurant through its save.
+    if (stageNo > 1 && !StageArrivalSave::Write(argv[0], dir.path, static_cast<int>(stageNo), &error))
+        return Fail(error);
     {
         BenchSession first;
         if (!first.Open(argv[0], dir.path, &error)) return Fail(error);

@@ -245,6 +245,9 @@ int RunPlay(int argc, char** argv) {
     } worstWall, worstCpu;
     // The longest frame (processor time) for each kind of work that was a frame's heaviest.
     nlohmann::json worstCpuByWork = nlohmann::json::object();
+    // The scene's object count at the end of every game hour: a restaurant that plays on for
+    // hours must not build objects without end.
+    nlohmann::json objectsByHour = nlohmann::json::array();
     auto loopStart = WallTime::now();
     long long ran = 0;
     StopSignals::Install();
@@ -284,6 +287,7 @@ int RunPlay(int argc, char** argv) {
             if (withoutServers) RestaurantWatch::DismissServers();
         }
         if (session->InGame()) watch.Frame(session->engine().time().time);
+        if ((ran + 1) % (3600LL * 60) == 0) objectsByHour.push_back(session->engine().scene().ObjectCount());
         // A broken balance table stops the start for good: say where it is and fail.
         if (auto* data = DataManager::TryInstance(); data && data->HasLoadError()) {
             std::fprintf(stderr, "sakanova-cli play: the tables cannot be used: %s\n",
@@ -356,6 +360,7 @@ int RunPlay(int argc, char** argv) {
                                 {"boostsTaken", s.boostsTaken}};
         }
         if (!run) report.update(watch.Report());
+        if (!objectsByHour.empty()) report["sceneObjectsByHour"] = objectsByHour;
         if (stopSignal) report["stoppedBySignal"] = stopSignal;
         report["progressStored"] = !unsaved;
         if (!failures.empty()) report["saveWriteFailures"] = failures;

@@ -25,8 +25,9 @@ void Usage(std::FILE* to) {
         "      encrypts the record in FILE and stores it under NAME (GameData, StageData<n>)\n"
         "  check-content [--content DIR]\n"
         "      loads every template and table of the content folder and lists what does not resolve\n"
-        "  bench [--frames N] [--figures N] [--report FILE]\n"
-        "      runs the fully built first restaurant and reports the cost of a frame, start-up and saves\n");
+        "  bench [--frames N] [--figures N] [--stage N] [--report FILE]\n"
+        "      runs the fully built first restaurant (or restaurant N) and reports the cost of a frame,\n"
+        "      start-up and saves\n");
 }
 }  // namespace
 
