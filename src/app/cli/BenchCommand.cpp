@@ -21,7 +21,6 @@
 #include "app/cli/FrameTimes.h"
 #include "app/cli/FullRestaurantSave.h"
 #include "app/cli/ScratchDir.h"
-#include "app/cli/StageArrivalSave.h"
 #include "engine/log/Log.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavMesh.h"
@@ -39,6 +38,7 @@
 #include "game/seating/WaitingLine.h"
 #include "game/session/GameSession.h"
 #include "game/session/SaveConsistency.h"
+#include "game/session/StageArrivalSave.h"
 #include "game/stage/Stage.h"
 #include "game/stations/WorkerSeat.h"
 
