@@ -16,6 +16,8 @@
 
 #include "app/cli/CliArgs.h"
 #include "app/cli/FullRestaurantSave.h"
+#include "app/cli/PlayChart.h"
+#include "app/cli/ProgressLine.h"
 #include "app/cli/RestaurantWatch.h"
 #include "app/cli/ScratchDir.h"
 #include "app/cli/StopSignals.h"
@@ -83,7 +85,8 @@ int RunPlay(int argc, char** argv) {
     auto started = WallTime::now();
     CliArgs args;
     std::string error;
-    if (!args.Parse(argc, argv, 2, {"--frames", "--seconds", "--minutes", "--data-dir", "--seed", "--report"},
+    if (!args.Parse(argc, argv, 2,
+                    {"--frames", "--seconds", "--minutes", "--data-dir", "--seed", "--report", "--chart"},
                     {"--autoplay", "--full-restaurant", "--without-servers"}, &error)) {
         std::fprintf(stderr, "sakanova-cli play: %s\n", error.c_str());
         return 2;
@@ -163,6 +166,15 @@ int RunPlay(int argc, char** argv) {
         }
         std::fclose(probe);
     }
+    if (args.Has("--chart")) {
+        std::FILE* probe = std::fopen(args.Get("--chart").c_str(), "a");
+        if (!probe) {
+            std::fprintf(stderr, "sakanova-cli play: cannot write the chart %s: %s\n",
+                         args.Get("--chart").c_str(), std::strerror(errno));
+            return 2;
+        }
+        std::fclose(probe);
+    }
 
     engine::Log::SetEchoToStderr(false);
     engine::Log::SetEchoToStdout(!full);
@@ -214,6 +226,9 @@ int RunPlay(int argc, char** argv) {
     nlohmann::json worstCpuByWork = nlohmann::json::object();
     auto loopStart = WallTime::now();
     long long ran = 0;
+    PlayChart chart;
+    ProgressLine progress;
+    const double askedMinutes = static_cast<double>(frames) / 3600.0;
     StopSignals::Install();
     for (; ran < frames && !StopSignals::Received(); ++ran) {
         engine::FrameWork::BeginFrame();
@@ -251,6 +266,12 @@ int RunPlay(int argc, char** argv) {
             if (withoutServers) RestaurantWatch::DismissServers();
         }
         if (session->InGame()) watch.Frame(session->engine().time().time);
+        chart.Frame(static_cast<double>(ran + 1) * kFrameTime);
+        if (progress.enabled() && ran % 30 == 0) {
+            const double done = static_cast<double>(ran + 1) / 3600.0;
+            const double wall = MsSince(loopStart) / 1000.0;
+            progress.Show(done, askedMinutes, wall > 0 ? done * 60.0 / wall : 0.0, PlayChart::StepText());
+        }
         // A broken balance table stops the start for good: say where it is and fail.
         if (auto* data = DataManager::TryInstance(); data && data->HasLoadError()) {
             std::fprintf(stderr, "sakanova-cli play: the tables cannot be used: %s\n",
@@ -259,6 +280,13 @@ int RunPlay(int argc, char** argv) {
         }
     }
     double wallSeconds = MsSince(loopStart) / 1000.0;
+    if (progress.enabled()) {
+        const double done = static_cast<double>(ran) / 3600.0;
+        progress.Show(done, askedMinutes, wallSeconds > 0 ? done * 60.0 / wallSeconds : 0.0,
+                      PlayChart::StepText(), true);
+        progress.Finish();
+    }
+    chart.Finish(static_cast<double>(ran) * kFrameTime);
     int stopSignal = StopSignals::Received();
     if (stopSignal) {
         // Stopped from outside between two frames: the stage is written as a pause writes it.
@@ -334,6 +362,10 @@ int RunPlay(int argc, char** argv) {
                          args.Get("--report").c_str(), std::strerror(why));
             return 1;
         }
+    }
+    if (args.Has("--chart") && !chart.Chart().Write(args.Get("--chart"), &error)) {
+        std::fprintf(stderr, "sakanova-cli play: %s\n", error.c_str());
+        return 1;
     }
     if (stopSignal) return 128 + stopSignal;
     return unsaved ? 1 : 0;

@@ -14,16 +14,19 @@ void Usage(std::FILE* to) {
         "usage: sakanova-cli <command> [flags]\n"
         "  play [--frames N | --seconds S | --minutes M] [--autoplay] [--data-dir DIR] [--seed N] [--report "
         "FILE]\n"
+        "       [--chart FILE.svg]\n"
         "      runs the game headless at 60 frames per game second and prints its log; --autoplay lets\n"
-        "      the boss play by himself\n"
+        "      the boss play by himself; on a terminal a progress line shows on standard error; --chart\n"
+        "      draws money, earned and spent over the game minutes, with the script steps and travels\n"
         "  save dump [--data-dir DIR] [--key NAME]\n"
         "      prints each stored save record decrypted, as one JSON object by key\n"
         "  save set --key NAME --json FILE [--data-dir DIR]\n"
         "      encrypts the record in FILE and stores it under NAME (GameData, StageData<n>)\n"
         "  check-content [--content DIR]\n"
         "      loads every template and table of the content folder and lists what does not resolve\n"
-        "  bench [--frames N] [--figures N] [--report FILE]\n"
-        "      runs the fully built first restaurant and reports the cost of a frame, start-up and saves\n");
+        "  bench [--frames N] [--figures N] [--report FILE] [--chart FILE.svg]\n"
+        "      runs the fully built first restaurant and reports the cost of a frame, start-up and saves;\n"
+        "      --chart draws the figures table\n");
 }
 }  // namespace
 

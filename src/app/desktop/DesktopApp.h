@@ -43,6 +43,8 @@ class DesktopApp {
     void ToggleDevelop();
     // Once in play: what --develop and --overlays ask for.
     void ApplyDeveloperFlags();
+    // The player's zoom notches (and --zoom, once) onto the stage's camera.
+    void ApplyZoom();
     static std::string FontFile();
 
     DesktopOptions m_options;
@@ -57,6 +59,7 @@ class DesktopApp {
     std::unique_ptr<DebugView> m_debug;
     bool m_textsRegistered = false;
     bool m_developApplied = false;
+    bool m_zoomApplied = false;
     InputMapper m_input;
     InputScript m_script;
     bool m_scripted = false;

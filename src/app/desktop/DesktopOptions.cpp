@@ -7,7 +7,7 @@ namespace sakanova::desktop {
 const char* DesktopOptions::Usage() {
     return "usage: sakanova [--data-dir DIR] [--seed N] [--screenshot FILE.png [--after SECONDS]]\n"
            "                [--script FILE] [--profile] [--autoplay] [--shape-gallery]\n"
-           "                [--develop] [--overlays]\n"
+           "                [--develop] [--overlays] [--zoom Z]\n"
            "  --screenshot plays SECONDS of game time in 1/60 s frames (default 0), saves the\n"
            "  window as a PNG and quits; Esc or closing the window quits.\n"
            "  --script steers the stick from FILE: lines of \"time dx dy\", seconds from the\n"
@@ -15,12 +15,14 @@ const char* DesktopOptions::Usage() {
            "  --profile draws every frame (screenshot runs too) and prints the mean CPU time\n"
            "  of the game's frame and of building the draw lists when the game ends.\n"
            "  --develop starts in developer mode with the developer panel shown (F12 toggles it);\n"
-           "  --overlays shows the frame-rate and play-time overlays from the start.\n";
+           "  --overlays shows the frame-rate and play-time overlays from the start.\n"
+           "  --zoom sets the camera's zoom (1 frames the working area; the stage's limits hold) once\n"
+           "  the restaurant is in play, as the mouse wheel, + and - or the pad's shoulder buttons do.\n";
 }
 
 bool DesktopOptions::Parse(int argc, char** argv, DesktopOptions* out, std::string* error) {
     cli::CliArgs args;
-    if (!args.Parse(argc, argv, 1, {"--data-dir", "--seed", "--screenshot", "--after", "--script"},
+    if (!args.Parse(argc, argv, 1, {"--data-dir", "--seed", "--screenshot", "--after", "--script", "--zoom"},
                     {"--autoplay", "--shape-gallery", "--profile", "--develop", "--overlays", "--help"},
                     error))
         return false;
@@ -35,6 +37,7 @@ bool DesktopOptions::Parse(int argc, char** argv, DesktopOptions* out, std::stri
     o.shapeGallery = args.Has("--shape-gallery");
     o.develop = args.Has("--develop");
     o.overlays = args.Has("--overlays");
+    if (args.Has("--zoom") && !args.GetDouble("--zoom", 0.1, 10.0, &o.zoom, error)) return false;
     o.dataDir = args.Get("--data-dir");
     if (args.Has("--data-dir") && o.dataDir.empty()) {
         *error = "--data-dir needs a folder";
