@@ -27,6 +27,7 @@
 #include "game/autoplay/AutoplayRun.h"
 #include "game/core/Enums.h"
 #include "game/core/GameManager.h"
+#include "game/core/VariableManager.h"
 #include "game/data/DataManager.h"
 #include "game/save/UserDataManager.h"
 #include "game/session/GameSession.h"
@@ -85,9 +86,10 @@ int RunPlay(int argc, char** argv) {
     auto started = WallTime::now();
     CliArgs args;
     std::string error;
-    if (!args.Parse(argc, argv, 2,
-                    {"--frames", "--seconds", "--minutes", "--data-dir", "--seed", "--report", "--chart"},
-                    {"--autoplay", "--full-restaurant", "--without-servers"}, &error)) {
+    if (!args.Parse(
+            argc, argv, 2,
+            {"--frames", "--seconds", "--minutes", "--data-dir", "--seed", "--report", "--chart", "--clock"},
+            {"--autoplay", "--full-restaurant", "--without-servers"}, &error)) {
         std::fprintf(stderr, "sakanova-cli play: %s\n", error.c_str());
         return 2;
     }
@@ -129,6 +131,14 @@ int RunPlay(int argc, char** argv) {
         return 2;
     }
 
+    // Where the game's wall clock starts (local milliseconds since 1970) for the runs whose clock
+    // moves with the game: a soak run restarts the game on one folder hours later each day.
+    long long clockStartMs = engine::FixedClock().NowLocalMs();
+    if (args.Has("--clock") &&
+        !args.GetInt("--clock", 946684800000LL, 4102444800000LL, &clockStartMs, &error)) {  // 2000-2100
+        std::fprintf(stderr, "sakanova-cli play: %s\n", error.c_str());
+        return 2;
+    }
     bool full = args.Has("--full-restaurant");
     if (full && autoplay) {
         std::fprintf(stderr,
@@ -190,8 +200,12 @@ int RunPlay(int argc, char** argv) {
     // The boss's run is replayed exactly from its seed: the wall clock (offline earnings) moves
     // with the game instead of the machine's time.
     engine::FixedClock* clock = nullptr;
+    if (args.Has("--clock") && !autoplay && !full) {
+        std::fprintf(stderr, "sakanova-cli play: --clock goes with --autoplay or --full-restaurant\n");
+        return 2;
+    }
     if (autoplay || full) {
-        auto fixed = std::make_unique<engine::FixedClock>();
+        auto fixed = std::make_unique<engine::FixedClock>(clockStartMs);
         clock = fixed.get();
         options.clock = std::move(fixed);
     }
@@ -341,10 +355,13 @@ int RunPlay(int argc, char** argv) {
             {"meanFrameUs", ran > 0 ? frameUsSum / static_cast<double>(ran) : 0.0},
             {"peakRssMb", PeakRssMb()},
         };
-        if (run)
+        if (run) {
             report.update(run->Counters());
-        else
+            // What a bundle is worth, so the report's books can be balanced from it alone.
+            if (auto* vm = VariableManager::TryInstance()) report["moneyPerBundle"] = vm->MoneyPerBundle;
+        } else {
             report.update(watch.Report());
+        }
         if (stopSignal) report["stoppedBySignal"] = stopSignal;
         report["progressStored"] = !unsaved;
         if (!failures.empty()) report["saveWriteFailures"] = failures;
