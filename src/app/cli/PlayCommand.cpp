@@ -20,6 +20,7 @@
 #include "app/cli/ProgressLine.h"
 #include "app/cli/RestaurantWatch.h"
 #include "app/cli/ScratchDir.h"
+#include "app/cli/StageArrivalSave.h"
 #include "app/cli/StopSignals.h"
 #include "engine/log/Log.h"
 #include "engine/time/FrameWork.h"
@@ -27,7 +28,6 @@
 #include "game/autoplay/AutoplayRun.h"
 #include "game/core/Enums.h"
 #include "game/core/GameManager.h"
-#include "game/core/VariableManager.h"
 #include "game/data/DataManager.h"
 #include "game/save/UserDataManager.h"
 #include "game/session/GameSession.h"
@@ -86,10 +86,10 @@ int RunPlay(int argc, char** argv) {
     auto started = WallTime::now();
     CliArgs args;
     std::string error;
-    if (!args.Parse(
-            argc, argv, 2,
-            {"--frames", "--seconds", "--minutes", "--data-dir", "--seed", "--report", "--chart", "--clock"},
-            {"--autoplay", "--full-restaurant", "--without-servers"}, &error)) {
+    if (!args.Parse(argc, argv, 2,
+                    {"--frames", "--seconds", "--minutes", "--data-dir", "--seed", "--report", "--stage",
+                     "--chart", "--clock"},
+                    {"--autoplay", "--full-restaurant", "--without-servers"}, &error)) {
         std::fprintf(stderr, "sakanova-cli play: %s\n", error.c_str());
         return 2;
     }
@@ -140,26 +140,41 @@ int RunPlay(int argc, char** argv) {
         return 2;
     }
     bool full = args.Has("--full-restaurant");
+    if (args.Has("--clock") && !autoplay && !full) {
+        std::fprintf(stderr, "sakanova-cli play: --clock goes with --autoplay or --full-restaurant\n");
+        return 2;
+    }
     if (full && autoplay) {
         std::fprintf(stderr,
                      "sakanova-cli play: --full-restaurant is for watching the restaurant run by itself; "
                      "it does not go with --autoplay\n");
         return 2;
     }
+    long long stageNo = 1;
+    if (args.Has("--stage") && !args.GetInt("--stage", 1, StageArrivalSave::kMaxStage, &stageNo, &error)) {
+        std::fprintf(stderr, "sakanova-cli play: %s\n", error.c_str());
+        return 2;
+    }
+    bool arrive = args.Has("--stage");
+    if (full && arrive) {
+        std::fprintf(stderr,
+                     "sakanova-cli play: --full-restaurant builds the first restaurant; it does not go "
+                     "with --stage\n");
+        return 2;
+    }
     std::string dataDir = args.Get("--data-dir");
     ScratchDir scratch;
-    if (full) {
+    if (full || arrive) {
         // A save of the player's is never replaced by the built one.
         std::error_code ec;
         if (!dataDir.empty() &&
             std::filesystem::exists(std::filesystem::path(dataDir) / "prefs.sqlite3", ec)) {
-            std::fprintf(stderr,
-                         "sakanova-cli play: --full-restaurant writes a new save, and %s already holds one\n",
-                         dataDir.c_str());
+            std::fprintf(stderr, "sakanova-cli play: %s writes a new save, and %s already holds one\n",
+                         full ? "--full-restaurant" : "--stage", dataDir.c_str());
             return 2;
         }
         if (dataDir.empty()) {
-            if (!scratch.Make("sakanova-full", &error)) {
+            if (!scratch.Make(full ? "sakanova-full" : "sakanova-stage", &error)) {
                 std::fprintf(stderr, "sakanova-cli play: %s\n", error.c_str());
                 return 1;
             }
@@ -187,9 +202,14 @@ int RunPlay(int argc, char** argv) {
     }
 
     engine::Log::SetEchoToStderr(false);
-    engine::Log::SetEchoToStdout(!full);
+    engine::Log::SetEchoToStdout(!full && !arrive);
     if (full && !WriteFullRestaurant(argv[0], dataDir, &error)) {
         std::fprintf(stderr, "sakanova-cli play: cannot build the full restaurant: %s\n", error.c_str());
+        return 1;
+    }
+    if (arrive && !StageArrivalSave::Write(argv[0], dataDir, static_cast<int>(stageNo), &error)) {
+        std::fprintf(stderr, "sakanova-cli play: cannot place the save at restaurant %lld: %s\n", stageNo,
+                     error.c_str());
         return 1;
     }
     engine::Log::SetEchoToStdout(true);
@@ -200,10 +220,6 @@ int RunPlay(int argc, char** argv) {
     // The boss's run is replayed exactly from its seed: the wall clock (offline earnings) moves
     // with the game instead of the machine's time.
     engine::FixedClock* clock = nullptr;
-    if (args.Has("--clock") && !autoplay && !full) {
-        std::fprintf(stderr, "sakanova-cli play: --clock goes with --autoplay or --full-restaurant\n");
-        return 2;
-    }
     if (autoplay || full) {
         auto fixed = std::make_unique<engine::FixedClock>(clockStartMs);
         clock = fixed.get();
@@ -357,8 +373,6 @@ int RunPlay(int argc, char** argv) {
         };
         if (run) {
             report.update(run->Counters());
-            // What a bundle is worth, so the report's books can be balanced from it alone.
-            if (auto* vm = VariableManager::TryInstance()) report["moneyPerBundle"] = vm->MoneyPerBundle;
         } else {
             report.update(watch.Report());
         }

@@ -17,6 +17,10 @@ struct DesktopOptions {
     bool develop = false;       // developer mode from the start: the developer panel shows
     bool overlays = false;      // the frame-rate and play-time overlays from the start
     double zoom = 0;            // above 0: the camera zoom set once the restaurant is in play
+    // Set: this popup opens once the restaurant is in play (for pictures of it): StageSelect,
+    // Option, Employment, Rating, Escape or Income (offering kPopupIncome).
+    std::string popup;
+    static constexpr int kPopupIncome = 250;
     bool help = false;
 
     // Returns false with a one-line message on an unknown flag or a bad value.
