@@ -32,6 +32,8 @@ class InputMapper {
         m_zoomSteps = 0;
         return steps;
     }
+    // The open gamepad, or nullptr: rumble goes to it.
+    SDL_GameController* Controller() const { return m_controller; }
 
   private:
     enum class RawKind { Down, Move, Up, Cancel };
