@@ -90,11 +90,11 @@ for run in "$@"; do
             print line > out
         }' "$tmp/dump.json"
 
-    # The counters: the run report without its timings and the frame count.
+    # The counters: the run report without its timings, the frame count and how its saving went.
     awk '
         function flush() {
             if (name == "") return
-            if (name !~ /^(frames|gameSeconds|gameStep|maxFrame[A-Za-z]*|meanFrame[A-Za-z]*|worst[A-Za-z]*|peakRssMb|progressStored|speedup|startupWorkMs|wallSeconds)$/)
+            if (name !~ /^(frames|gameSeconds|gameStep|maxFrame[A-Za-z]*|meanFrame[A-Za-z]*|worst[A-Za-z]*|peakRssMb|progressStored|saveWriteFailures|stoppedBySignal|speedup|startupWorkMs|wallSeconds)$/)
                 kept[++n] = text
             name = ""
         }

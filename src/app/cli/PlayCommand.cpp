@@ -16,6 +16,8 @@
 
 #include "app/cli/CliArgs.h"
 #include "app/cli/FullRestaurantSave.h"
+#include "app/cli/PlayChart.h"
+#include "app/cli/ProgressLine.h"
 #include "app/cli/RestaurantWatch.h"
 #include "app/cli/ScratchDir.h"
 #include "app/cli/StopSignals.h"
@@ -94,7 +96,7 @@ int RunPlay(int argc, char** argv) {
     std::string error;
     if (!args.Parse(argc, argv, 2,
                     {"--frames", "--seconds", "--minutes", "--data-dir", "--seed", "--report", "--stage",
-                     "--video-fill"},
+                     "--video-fill", "--chart", "--clock"},
                     {"--autoplay", "--full-restaurant", "--without-servers"}, &error)) {
         std::fprintf(stderr, "sakanova-cli play: %s\n", error.c_str());
         return 2;
@@ -137,12 +139,24 @@ int RunPlay(int argc, char** argv) {
         return 2;
     }
 
+    // Where the game's wall clock starts (local milliseconds since 1970) for the runs whose clock
+    // moves with the game: a soak run restarts the game on one folder hours later each day.
+    long long clockStartMs = engine::FixedClock().NowLocalMs();
+    if (args.Has("--clock") &&
+        !args.GetInt("--clock", 946684800000LL, 4102444800000LL, &clockStartMs, &error)) {  // 2000-2100
+        std::fprintf(stderr, "sakanova-cli play: %s\n", error.c_str());
+        return 2;
+    }
     if (engine::AdFill fill; !engine::AdFill::Resolve(args.Get("--video-fill"), "never", &fill, &error)) {
         std::fprintf(stderr, "sakanova-cli play: %s\n", error.c_str());
         return 2;
     }
 
     bool full = args.Has("--full-restaurant");
+    if (args.Has("--clock") && !autoplay && !full) {
+        std::fprintf(stderr, "sakanova-cli play: --clock goes with --autoplay or --full-restaurant\n");
+        return 2;
+    }
     if (full && autoplay) {
         std::fprintf(stderr,
                      "sakanova-cli play: --full-restaurant is for watching the restaurant run by itself; "
@@ -190,6 +204,15 @@ int RunPlay(int argc, char** argv) {
         }
         std::fclose(probe);
     }
+    if (args.Has("--chart")) {
+        std::FILE* probe = std::fopen(args.Get("--chart").c_str(), "a");
+        if (!probe) {
+            std::fprintf(stderr, "sakanova-cli play: cannot write the chart %s: %s\n",
+                         args.Get("--chart").c_str(), std::strerror(errno));
+            return 2;
+        }
+        std::fclose(probe);
+    }
 
     engine::Log::SetEchoToStderr(false);
     engine::Log::SetEchoToStdout(!full && !arrive);
@@ -212,7 +235,7 @@ int RunPlay(int argc, char** argv) {
     // with the game instead of the machine's time.
     engine::FixedClock* clock = nullptr;
     if (autoplay || full) {
-        auto fixed = std::make_unique<engine::FixedClock>();
+        auto fixed = std::make_unique<engine::FixedClock>(clockStartMs);
         clock = fixed.get();
         options.clock = std::move(fixed);
     }
@@ -250,6 +273,9 @@ int RunPlay(int argc, char** argv) {
     nlohmann::json objectsByHour = nlohmann::json::array();
     auto loopStart = WallTime::now();
     long long ran = 0;
+    PlayChart chart;
+    ProgressLine progress;
+    const double askedMinutes = static_cast<double>(frames) / 3600.0;
     StopSignals::Install();
     for (; ran < frames && !StopSignals::Received(); ++ran) {
         engine::FrameWork::BeginFrame();
@@ -288,6 +314,12 @@ int RunPlay(int argc, char** argv) {
         }
         if (session->InGame()) watch.Frame(session->engine().time().time);
         if ((ran + 1) % (3600LL * 60) == 0) objectsByHour.push_back(session->engine().scene().ObjectCount());
+        chart.Frame(static_cast<double>(ran + 1) * kFrameTime);
+        if (progress.enabled() && ran % 30 == 0) {
+            const double done = static_cast<double>(ran + 1) / 3600.0;
+            const double wall = MsSince(loopStart) / 1000.0;
+            progress.Show(done, askedMinutes, wall > 0 ? done * 60.0 / wall : 0.0, PlayChart::StepText());
+        }
         // A broken balance table stops the start for good: say where it is and fail.
         if (auto* data = DataManager::TryInstance(); data && data->HasLoadError()) {
             std::fprintf(stderr, "sakanova-cli play: the tables cannot be used: %s\n",
@@ -296,6 +328,13 @@ int RunPlay(int argc, char** argv) {
         }
     }
     double wallSeconds = MsSince(loopStart) / 1000.0;
+    if (progress.enabled()) {
+        const double done = static_cast<double>(ran) / 3600.0;
+        progress.Show(done, askedMinutes, wallSeconds > 0 ? done * 60.0 / wallSeconds : 0.0,
+                      PlayChart::StepText(), true);
+        progress.Finish();
+    }
+    chart.Finish(static_cast<double>(ran) * kFrameTime);
     int stopSignal = StopSignals::Received();
     if (stopSignal) {
         // Stopped from outside between two frames: the stage is written as a pause writes it.
@@ -378,6 +417,10 @@ int RunPlay(int argc, char** argv) {
                          args.Get("--report").c_str(), std::strerror(why));
             return 1;
         }
+    }
+    if (args.Has("--chart") && !chart.Chart().Write(args.Get("--chart"), &error)) {
+        std::fprintf(stderr, "sakanova-cli play: %s\n", error.c_str());
+        return 1;
     }
     if (stopSignal) return 128 + stopSignal;
     return unsaved ? 1 : 0;

@@ -15,19 +15,22 @@ void Usage(std::FILE* to) {
         "  play [--frames N | --seconds S | --minutes M] [--autoplay] [--stage N] [--data-dir DIR] [--seed "
         "N] "
         "[--video-fill FILL] [--report FILE]\n"
+        "       [--chart FILE.svg] [--clock MS]\n"
         "      runs the game headless at 60 frames per game second and prints its log; --autoplay lets\n"
         "      the boss play by himself; --stage starts a new save in restaurant N as a fresh arrival;\n"
         "      --video-fill always|never|RATE (default never, or $SAKANOVA_VIDEO_FILL) says how often a\n"
-        "      rewarded video is there to watch\n"
+        "      rewarded video is there to watch; on a terminal a progress line shows on standard error;\n"
+        "      --chart draws money, earned and spent over the game minutes, with the script steps and\n"
+        "      travels marked\n"
         "  save dump [--data-dir DIR] [--key NAME]\n"
         "      prints each stored save record decrypted, as one JSON object by key\n"
         "  save set --key NAME --json FILE [--data-dir DIR]\n"
         "      encrypts the record in FILE and stores it under NAME (GameData, StageData<n>)\n"
         "  check-content [--content DIR]\n"
         "      loads every template and table of the content folder and lists what does not resolve\n"
-        "  bench [--frames N] [--figures N] [--stage N] [--report FILE]\n"
+        "  bench [--frames N] [--figures N] [--stage N] [--report FILE] [--chart FILE.svg]\n"
         "      runs the fully built first restaurant (or restaurant N) and reports the cost of a frame,\n"
-        "      start-up and saves\n");
+        "      start-up and saves; --chart draws the figures table\n");
 }
 }  // namespace
 

@@ -63,7 +63,9 @@ class NavCrowd {
     void Request(NavAgent* a);
     // Shortens the path of the figure that has waited longest for it (one a frame).
     void ShortenOnePath(const std::vector<NavCrowdFigure*>& walking, float dt);
-    void Move(const std::vector<NavCrowdFigure*>& walking, float dt);
+    // `still`: figures that do not move this frame but that the walking ones steer round.
+    void Move(const std::vector<NavCrowdFigure*>& walking, const std::vector<NavCrowdFigure*>& still,
+              float dt);
     void ReadBack(NavAgent* a, float dt);
 
     NavMesh* m_mesh = nullptr;
@@ -72,6 +74,7 @@ class NavCrowd {
     int m_placed = 0;
     std::vector<std::unique_ptr<NavCrowdFigure>> m_slots;
     std::vector<int> m_freeSlots;
+    std::vector<std::unique_ptr<NavCrowdFigure>> m_still;  // reused each frame for the seated
     std::unique_ptr<NavSteering> m_steering;
     std::unique_ptr<NavNeighbourGrid> m_grid;
     std::map<uint64_t, NavAgent*> m_agents;  // by component id: creation order

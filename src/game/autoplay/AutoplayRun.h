@@ -33,7 +33,7 @@ class AutoplayRun {
     const std::vector<double>& StepMinutes() const { return m_stepMinutes; }
     bool ScriptFinished() const;
 
-    // seed, stage, stageLv, scriptSteps, money, the play counters and stepMinutes.
+    // seed, stage, stageLv, scriptSteps, money, the play counters, moneyPerBundle and stepMinutes.
     nlohmann::json Counters() const;
 
   private:
