@@ -2,6 +2,7 @@
 
 #include <time.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -26,6 +27,7 @@
 #include "game/core/Enums.h"
 #include "game/core/GameManager.h"
 #include "game/data/DataManager.h"
+#include "game/save/StageData.h"
 #include "game/save/UserDataManager.h"
 #include "game/session/GameSession.h"
 #include "game/stage/Stage.h"
@@ -83,8 +85,10 @@ int RunPlay(int argc, char** argv) {
     auto started = WallTime::now();
     CliArgs args;
     std::string error;
-    if (!args.Parse(argc, argv, 2, {"--frames", "--seconds", "--minutes", "--data-dir", "--seed", "--report"},
-                    {"--autoplay", "--full-restaurant", "--without-servers"}, &error)) {
+    if (!args.Parse(
+            argc, argv, 2,
+            {"--frames", "--seconds", "--minutes", "--data-dir", "--seed", "--report", "--away-hours"},
+            {"--autoplay", "--full-restaurant", "--without-servers"}, &error)) {
         std::fprintf(stderr, "sakanova-cli play: %s\n", error.c_str());
         return 2;
     }
@@ -125,6 +129,14 @@ int RunPlay(int argc, char** argv) {
         std::fprintf(stderr, "sakanova-cli play: %s\n", error.c_str());
         return 2;
     }
+
+    double awayHours = 0;
+    if (args.Has("--away-hours") &&
+        !args.GetDouble("--away-hours", 0.0, 24.0 * 366 * 10, &awayHours, &error)) {
+        std::fprintf(stderr, "sakanova-cli play: %s\n", error.c_str());
+        return 2;
+    }
+    bool away = args.Has("--away-hours");
 
     bool full = args.Has("--full-restaurant");
     if (full && autoplay) {
@@ -177,9 +189,11 @@ int RunPlay(int argc, char** argv) {
     options.seed = static_cast<uint64_t>(seed);
     // The boss's run is replayed exactly from its seed: the wall clock (offline earnings) moves
     // with the game instead of the machine's time.
+    // It starts from the machine's time on a new save, and from the save's last visit on one
+    // played before (set below), so a second run on a folder never sees time go back.
     engine::FixedClock* clock = nullptr;
-    if (autoplay || full) {
-        auto fixed = std::make_unique<engine::FixedClock>();
+    if (autoplay || full || away) {
+        auto fixed = std::make_unique<engine::FixedClock>(engine::SystemClock().NowLocalMs());
         clock = fixed.get();
         options.clock = std::move(fixed);
     }
@@ -191,6 +205,19 @@ int RunPlay(int argc, char** argv) {
     if (!session->Start(&error)) {
         std::fprintf(stderr, "sakanova-cli play: %s\n", error.c_str());
         return 1;
+    }
+    // The save is loaded now and nothing has looked at the time yet.
+    if (clock) {
+        UserDataManager* user = UserDataManager::TryInstance();
+        const StageData* record = user ? user->GetStageData(user->CurrentStageNo() - 1) : nullptr;
+        if (record && record->LastConnectTime.IsValid()) {
+            DateTimeData seen = record->LastConnectTime;
+            clock->Set(engine::WallClock::ToMs(seen.GetDateTime(false)));
+        }
+        if (away) {
+            clock->AdvanceSeconds(awayHours * 3600.0);
+            std::printf("play : the clock moved on %.2f hours before the start\n", awayHours);
+        }
     }
     double startupWorkMs = -1;
     std::unique_ptr<AutoplayRun> run;
@@ -268,6 +295,11 @@ int RunPlay(int argc, char** argv) {
     }
     auto* gm = GameManager::TryInstance();
     GameStep step = gm ? gm->gameStep : GameStep::Loading;
+    // The run ends as the game ends when it is closed: play time, step time and the last
+    // visit are written and the reminders scheduled (notify-due delivers them later).
+    if (step == GameStep::InGame) {
+        if (auto& quit = session->engine().onApplicationQuit) quit();
+    }
     std::printf("gameStep : %s\n", step == GameStep::InGame ? "InGame" : "Loading");
 
     if (run) {

@@ -2,8 +2,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/cli/AnalyticsCommand.h"
 #include "app/cli/BenchCommand.h"
 #include "app/cli/CheckContentCommand.h"
+#include "app/cli/NotifyDueCommand.h"
 #include "app/cli/PlayCommand.h"
 #include "app/cli/SaveCommand.h"
 
@@ -14,6 +16,7 @@ void Usage(std::FILE* to) {
         "usage: sakanova-cli <command> [flags]\n"
         "  play [--frames N | --seconds S | --minutes M] [--autoplay] [--data-dir DIR] [--seed N] [--report "
         "FILE]\n"
+        "       [--away-hours H]\n"
         "      runs the game headless at 60 frames per game second and prints its log; --autoplay lets\n"
         "      the boss play by himself\n"
         "  save dump [--data-dir DIR] [--key NAME]\n"
@@ -23,7 +26,11 @@ void Usage(std::FILE* to) {
         "  check-content [--content DIR]\n"
         "      loads every template and table of the content folder and lists what does not resolve\n"
         "  bench [--frames N] [--figures N] [--report FILE]\n"
-        "      runs the fully built first restaurant and reports the cost of a frame, start-up and saves\n");
+        "      runs the fully built first restaurant and reports the cost of a frame, start-up and saves\n"
+        "  analytics [--data-dir DIR]\n"
+        "      sums up the analytics file: events by name, retention days, play time, minutes per step\n"
+        "  notify-due [--data-dir DIR] [--now YYYY-MM-DDTHH:MM:SS]\n"
+        "      delivers the reminders that came due after the game quit (for a user timer)\n");
 }
 }  // namespace
 
@@ -36,6 +43,8 @@ int main(int argc, char** argv) {
     if (!std::strcmp(argv[1], "check-content")) return sakanova::cli::RunCheckContent(argc, argv);
     if (!std::strcmp(argv[1], "save")) return sakanova::cli::RunSave(argc, argv);
     if (!std::strcmp(argv[1], "bench")) return sakanova::cli::RunBench(argc, argv);
+    if (!std::strcmp(argv[1], "analytics")) return sakanova::cli::RunAnalytics(argc, argv);
+    if (!std::strcmp(argv[1], "notify-due")) return sakanova::cli::RunNotifyDue(argc, argv);
     std::fprintf(stderr, "sakanova-cli: unknown command '%s' (try sakanova-cli help)\n", argv[1]);
     return 2;
 }
