@@ -191,5 +191,39 @@ TEST(AnalyticsRetention, EachLaterCalendarDayCountsOnce) {
     std::filesystem::remove_all(dir);
 }
 
+// In a variant the names carry it, and the value is the seconds played since the last pair.
+TEST(AnalyticsRetention, AVariantsRetentionEventsCarryItsNameAndThePlaySinceTheLastPair) {
+    auto dir = std::filesystem::temp_directory_path() / ("sakanova-retention-ab-" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    int64_t install = engine::WallClock::ToMs({2027, 3, 1, 10, 0, 0, 0});
+    double played = 0;
+    {
+        auto h = test::GameHarness::OnDisk(dir.string());
+        h->clockPtr->Set(install);
+        h->Start();
+        UserDataManager::instance()->SetABTest(Mode::A);
+        ASSERT_TRUE(h->RunUntilInGame());
+        h->RunSeconds(30);
+        EXPECT_EQ(Starting(h->analytics->designEvents, "AB:Retention"),
+                  std::vector<std::string>{"AB:Retention:DayA00"});
+        h->engine().NotifyQuit();
+        played = UserDataManager::instance()->PlayTime();
+    }
+    auto h = test::GameHarness::OnDisk(dir.string());
+    h->clockPtr->Set(install + 86400000LL);
+    h->Start();
+    ASSERT_TRUE(h->RunUntilInGame());
+    auto pair = Starting(h->analytics->designEvents, "AB:Reten");
+    ASSERT_EQ(pair.size(), 2u);
+    EXPECT_EQ(pair[0].substr(0, pair[0].find('=') + 1), "AB:RetenionPlayTime:DayA00=");
+    EXPECT_NEAR(std::stod(pair[0].substr(pair[0].find('=') + 1)), played, 1e-3);
+    EXPECT_EQ(pair[1], "AB:Retention:DayA01");
+    EXPECT_EQ(UserDataManager::instance()->Day(), 1);
+    EXPECT_EQ(UserDataManager::instance()->PrevRetensionPlayTime(), UserDataManager::instance()->PlayTime());
+    h.reset();
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace sakanova
