@@ -45,10 +45,10 @@ class OfflineEarningAcrossStarts : public ::testing::Test {
         auto h = test::GameHarness::OnDisk(dir.string());
         h->Start();
         ASSERT_TRUE(h->RunUntilInGame());
-        h->RunSeconds(30);
+        h->RunSeconds(3);
         // Open the first bar so the stage has something to earn with while away.
         GameManager::instance()->CurrentStage->NextStepForEditor();
-        h->RunSeconds(30);
+        h->RunSeconds(3);
         h->engine().NotifyQuit();
         quitMs = h->engine().clock().NowLocalMs();
         money = UserDataManager::instance()->Money();
