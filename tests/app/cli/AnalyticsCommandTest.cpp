@@ -24,7 +24,7 @@ nlohmann::json Report(const TempDir& dir) {
 // analytics file of both runs reads as one summary.
 TEST(CliOfflineEarning, ThreeHoursAwayBetweenTwoRunsPaysTheIncomeOfExactlyThoseHoursOnce) {
     TempDir dir;
-    auto first = RunCli("play --autoplay --minutes 2 --data-dir " + dir.path);
+    auto first = RunCli("play --autoplay --minutes 1.2 --data-dir " + dir.path);
     ASSERT_EQ(first.code, 0) << first.err;
     auto second = RunCli("play --autoplay --away-hours 3 --seconds 10 --data-dir " + dir.path + " --report " +
                          dir.File("report.json"));
