@@ -3,7 +3,6 @@
 #include "engine/time/WallClock.h"
 #include "game/core/Enums.h"
 #include "game/core/GameManager.h"
-#include "game/core/OfflineEarning.h"
 #include "game/core/PlayStats.h"
 #include "game/save/UserDataManager.h"
 #include "game/session/GameSession.h"
@@ -22,7 +21,6 @@ Stage* AutoplayRun::CurrentStage() const {
 }
 
 void AutoplayRun::Frame() {
-    ClaimOfflineEarning();
     m_boss.Steer(m_session.engine());
     m_session.Frame(kFrameTime);
     ++m_frames;
@@ -35,22 +33,6 @@ void AutoplayRun::Frame() {
             ++m_lastLv;
         }
     }
-}
-
-void AutoplayRun::ClaimOfflineEarning() {
-    if (m_claiming || OfflineEarning::Offered() <= 0) return;
-    // Three times the earnings when a video is on offer; the plain claim when there is none
-    // or the video was not watched to the end.
-    engine::AdsService* ads = m_session.engine().services().ads.get();
-    if (ads && ads->IsRewardedVideoReady()) {
-        m_claiming = true;
-        OfflineEarning::ClaimTriple([this](int64_t credited) {
-            m_claiming = false;
-            if (credited == 0) OfflineEarning::Claim();
-        });
-        return;
-    }
-    OfflineEarning::Claim();
 }
 
 bool AutoplayRun::ScriptFinished() const {

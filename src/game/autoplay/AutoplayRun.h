@@ -38,8 +38,6 @@ class AutoplayRun {
 
   private:
     Stage* CurrentStage() const;
-    // The boss takes the offline earnings the income popup offers.
-    void ClaimOfflineEarning();
 
     GameSession& m_session;
     engine::FixedClock* m_clock;
@@ -49,7 +47,6 @@ class AutoplayRun {
     long long m_frames = 0;
     int m_lastLv = 0;
     std::vector<double> m_stepMinutes;
-    bool m_claiming = false;  // a video for the triple claim is showing
 };
 
 }  // namespace sakanova

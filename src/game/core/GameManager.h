@@ -56,7 +56,7 @@ class GameManager : public SingletonComponent<GameManager> {
 
     // Builds the stage object for a template; set by whoever knows how to read templates.
     std::function<Stage*(const std::string& templateName)> spawnStage;
-    // Clears the in-game interface before a travel; set by the interface.
+    // Clears what else a travel leaves behind on the interface, after the HUD's own clear.
     std::function<void()> onClearInGameUI;
     // Offline earnings for `minutes` away; the stage's own reckoning when unset (tools and
     // tests supply their own).

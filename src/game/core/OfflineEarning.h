@@ -1,9 +1,8 @@
 #pragma once
-// The earnings for the time the player was away from a stage: counted in whole minutes since
-// the stage's LastConnectTime, offered by the income popup and credited once when claimed.
-// A clock that moved back (or a damaged date in the future) offers nothing and takes nothing.
+// The earnings for the time the player was away from a stage, counted in whole minutes since
+// the stage's LastConnectTime; the income popup offers them and pays them out. A clock that
+// moved back (or a damaged date in the future) offers nothing.
 #include <cstdint>
-#include <functional>
 
 namespace sakanova {
 
@@ -19,20 +18,6 @@ class OfflineEarning {
     static int64_t Offer(const Stage& stage, int64_t minutes);
     // The offer of the stage in play now, from its saved LastConnectTime.
     static int64_t CurrentOffer();
-
-    // What the open income popup offers, or 0 when none is open.
-    static int64_t Offered();
-    // The open income popup's plain claim: LastConnectTime becomes now, the player's money
-    // rises by the offer, the popup closes. Returns what was credited (0 when no income
-    // popup is open, so a second claim credits nothing).
-    static int64_t Claim();
-    // The triple claim: a rewarded video for the earnings; watched to the end, three times
-    // the offer is credited and the popup closes; otherwise the popup stays. `done` hears
-    // what was credited.
-    static void ClaimTriple(std::function<void(int64_t credited)> done = {});
-
-  private:
-    static int64_t Credit(int64_t amount);
 };
 
 }  // namespace sakanova

@@ -13,10 +13,20 @@
 #include "game/save/UserDataManager.h"
 #include "game/stage/Stage.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UIPopup_OfflineEarning.h"
 #include "support/GameHarness.h"
 
 namespace sakanova {
 namespace {
+
+UIPopup_OfflineEarning& Popup() {
+    return *UIManager::instance()->GetPopup<UIPopup_OfflineEarning>();
+}
+// What the open income popup offers and has not paid, or 0.
+int64_t Offered() {
+    UIManager* ui = UIManager::instance();
+    return ui->OpenedPopup() == PopupType::Income && Popup().Pending() ? Popup().earned : 0;
+}
 
 TEST(OfflineEarningMinutes, WholeMinutesTruncatedTowardsZeroAndHeldInRange) {
     struct Case {
@@ -77,15 +87,16 @@ TEST_F(OfflineEarningAcrossStarts, ThreeHoursAwayOfferTheStagesIncomeForThemAndT
     int64_t offer = stage->GetIncome(180);
     ASSERT_GT(offer, 0);
     ASSERT_EQ(UIManager::instance()->OpenedPopup(), PopupType::Income);
-    EXPECT_EQ(UIManager::instance()->PopupParams(), std::vector<int64_t>{offer});
-    EXPECT_EQ(OfflineEarning::Offered(), offer);
+    EXPECT_EQ(Offered(), offer);
+    EXPECT_EQ(OfflineEarning::CurrentOffer(), offer);
 
     int64_t before = PlayStats::Current().offlineMoney;
-    EXPECT_EQ(OfflineEarning::Claim(), offer);
+    Popup().PlainClaim();
     EXPECT_EQ(UserDataManager::instance()->Money(), money + offer);
     EXPECT_EQ(PlayStats::Current().offlineMoney - before, offer);
-    EXPECT_EQ(OfflineEarning::Claim(), 0) << "a second claim credits nothing";
-    EXPECT_EQ(UserDataManager::instance()->Money(), money + offer);
+    Popup().PlainClaim();
+    EXPECT_EQ(UserDataManager::instance()->Money(), money + offer) << "a second claim credits nothing";
+    EXPECT_EQ(OfflineEarning::CurrentOffer(), 0) << "the claim was the last visit";
     // The claim was the last visit: a start right after it offers nothing.
     int64_t claimedAt = h->engine().clock().NowLocalMs();
     h->engine().NotifyQuit();
@@ -100,14 +111,16 @@ TEST_F(OfflineEarningAcrossStarts, ALongAbsenceIsCappedAndAClockMovedBackOffersN
         auto h = StartAt(quitMs + 400LL * 86400000LL);
         Stage* stage = GameManager::instance()->CurrentStage;
         int64_t capped = stage->GetIncome(std::numeric_limits<int>::max());
-        EXPECT_EQ(OfflineEarning::Offered(), capped);
-        EXPECT_EQ(OfflineEarning::Offered(), stage->GetIncome(400 * 1440)) << "capped long before 400 days";
-        UIManager::instance()->CloseAllPopup();  // not claimed: nothing is credited
-        EXPECT_EQ(UserDataManager::instance()->Money(), money);
+        EXPECT_EQ(Offered(), capped);
+        EXPECT_EQ(Offered(), stage->GetIncome(400 * 1440)) << "capped long before 400 days";
+        h->engine().NotifyQuit();  // an offer left open is paid when the game goes away
+        EXPECT_EQ(UserDataManager::instance()->Money(), money + capped);
+        money += static_cast<int>(capped);
     }
     auto h = StartAt(quitMs - 365LL * 86400000LL);
     EXPECT_NE(UIManager::instance()->OpenedPopup(), PopupType::Income);
-    EXPECT_EQ(OfflineEarning::Claim(), 0);
+    EXPECT_EQ(OfflineEarning::CurrentOffer(), 0);
+    h->RunSeconds(1);
     EXPECT_EQ(UserDataManager::instance()->Money(), money);
     EXPECT_GE(GameManager::instance()->CurrentStage->SushibarLv, 1) << "the restaurant is all there";
 }
