@@ -12,21 +12,6 @@
 
 namespace sakanova::cli {
 
-namespace {
-bool ParseTime(const std::string& text, int64_t* ms) {
-    engine::LocalDateTime t;
-    char tail = 0;
-    if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &t.year, &t.month, &t.day, &t.hour, &t.minute,
-                    &t.second, &tail) != 6)
-        return false;
-    if (t.year < 1970 || t.year > 9999 || t.month < 1 || t.month > 12 || t.day < 1 || t.day > 31 ||
-        t.hour > 23 || t.minute > 59 || t.second > 59 || t.hour < 0 || t.minute < 0 || t.second < 0)
-        return false;
-    *ms = engine::WallClock::ToMs(t);
-    return true;
-}
-}  // namespace
-
 int RunNotifyDue(int argc, char** argv) {
     CliArgs args;
     std::string error;
@@ -40,10 +25,8 @@ int RunNotifyDue(int argc, char** argv) {
         return 2;
     }
     int64_t now = engine::SystemClock().NowLocalMs();
-    if (args.Has("--now") && !ParseTime(args.Get("--now"), &now)) {
-        std::fprintf(stderr,
-                     "sakanova-cli notify-due: --now '%s' is not a local time like 2027-01-02T12:00:00\n",
-                     args.Get("--now").c_str());
+    if (args.Has("--now") && !args.GetLocalTime("--now", &now, &error)) {
+        std::fprintf(stderr, "sakanova-cli notify-due: %s\n", error.c_str());
         return 2;
     }
     std::string dir = engine::Paths::FindDataDir(args.Get("--data-dir"));

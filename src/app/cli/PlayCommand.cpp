@@ -88,7 +88,7 @@ int RunPlay(int argc, char** argv) {
     std::string error;
     if (!args.Parse(argc, argv, 2,
                     {"--frames", "--seconds", "--minutes", "--data-dir", "--seed", "--report", "--stage",
-                     "--away-hours"},
+                     "--away-hours", "--start-time"},
                     {"--autoplay", "--full-restaurant", "--without-servers"}, &error)) {
         std::fprintf(stderr, "sakanova-cli play: %s\n", error.c_str());
         return 2;
@@ -138,6 +138,11 @@ int RunPlay(int argc, char** argv) {
         return 2;
     }
     bool away = args.Has("--away-hours");
+    int64_t startMs = engine::SystemClock().NowLocalMs();
+    if (args.Has("--start-time") && !args.GetLocalTime("--start-time", &startMs, &error)) {
+        std::fprintf(stderr, "sakanova-cli play: %s\n", error.c_str());
+        return 2;
+    }
 
     bool full = args.Has("--full-restaurant");
     if (full && autoplay) {
@@ -206,11 +211,12 @@ int RunPlay(int argc, char** argv) {
     options.seed = static_cast<uint64_t>(seed);
     // The boss's run is replayed exactly from its seed: the wall clock (offline earnings) moves
     // with the game instead of the machine's time.
-    // It starts from the machine's time on a new save, and from the save's last visit on one
-    // played before (set below), so a second run on a folder never sees time go back.
+    // It starts from the machine's time (or --start-time) on a new save, and from the save's
+    // last visit on one played before (set below), so a second run on a folder never sees time
+    // go back.
     engine::FixedClock* clock = nullptr;
-    if (autoplay || full || away) {
-        auto fixed = std::make_unique<engine::FixedClock>(engine::SystemClock().NowLocalMs());
+    if (autoplay || full || away || args.Has("--start-time")) {
+        auto fixed = std::make_unique<engine::FixedClock>(startMs);
         clock = fixed.get();
         options.clock = std::move(fixed);
     }
