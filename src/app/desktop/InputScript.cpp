@@ -11,8 +11,12 @@ namespace {
 // The key names a script may press, spelt as SDL names them.
 std::string KnownKey(const std::string& name) {
     static const char* const kNamed[] = {"Return", "Escape", "Up", "Down", "Left", "Right", "Tab", "Space"};
+    auto lower = [](std::string t) {
+        for (char& ch : t) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        return t;
+    };
     for (const char* k : kNamed)
-        if (name == k) return k;
+        if (lower(name) == lower(k)) return k;
     if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0])))
         return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(name[0]))));
     return {};

@@ -9,7 +9,7 @@
 // devices steer.
 //
 // A line "time key NAME" presses and releases a key at `time` instead: a letter or digit, or
-// Return, Escape, Up, Down, Left, Right, Tab or Space (the popups' and the HUD's keys).
+// Return, Escape, Up, Down, Left, Right, Tab or Space, in any case (the popups' and the HUD's keys).
 #include <string>
 #include <vector>
 

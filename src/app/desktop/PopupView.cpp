@@ -150,6 +150,8 @@ void PopupView::Draw() {
         // The stage list starts on the stage in play, so one step down is the next restaurant.
         if (shown == PopupType::StageSelect)
             if (GameManager* gm = GameManager::TryInstance()) m_focus = std::max(0, gm->CurrentStageNo - 1);
+        // The quit question starts on Cancel: a stray Enter must not end the game.
+        if (shown == PopupType::Escape) m_focus = 1;
     }
     m_confirm = false;
     UIInGame* hud = Hud();
@@ -253,10 +255,20 @@ void PopupView::DrawHudButtons() {
                                                          : Word(WordIds::WatchAd);
         ImVec4 colour = boost.m_activeObject ? kPrimary : look && look->m_freeObject ? kFree : kButton;
         ImGui::PushStyleColor(ImGuiCol_Button, colour);
-        if (ImGui::Button((Word(WordIds::Boost) + "  [B]\n" + state + "##boost").c_str(),
-                          ImVec2(size.x, size.y * 1.25f)))
+        if (ImGui::Button("##boost", ImVec2(size.x, size.y * 1.25f)))
             act.push_back([hud] { hud->OnClickGridButton(GridButtonType::Boost); });
         ImGui::PopStyleColor();
+        // Two centred lines: the name with its key, and the state (free, the time left, or a video).
+        const ImVec2 a = ImGui::GetItemRectMin(), b = ImGui::GetItemRectMax();
+        const std::string lines[2] = {Word(WordIds::Boost) + "  [B]", state};
+        const float lineH = ImGui::GetTextLineHeight();
+        float y = (a.y + b.y) * 0.5f - lineH;
+        for (const std::string& line : lines) {
+            float w = ImGui::CalcTextSize(line.c_str()).x;
+            ImGui::GetWindowDrawList()->AddText(ImVec2((a.x + b.x - w) * 0.5f, y),
+                                                IM_COL32(255, 255, 255, 255), line.c_str());
+            y += lineH;
+        }
     }
     ImGui::PopFont();
     ImGui::End();
@@ -296,10 +308,14 @@ void PopupView::DrawPopup(PopupType type) {
     // The world dims behind the popup, and taps outside it reach nothing.
     ImGui::SetNextWindowPos(ImVec2(0, 0));
     ImGui::SetNextWindowSize(screen);
-    ImGui::PushStyleColor(ImGuiCol_WindowBg, ImVec4(0, 0, 0, 0.45f));
-    ImGui::Begin("##modal", nullptr, kBackFlags);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
+    ImGui::Begin("##modal", nullptr, kBackFlags | ImGuiWindowFlags_NoBackground);
+    ImDrawList* dim = ImGui::GetWindowDrawList();
+    dim->PushClipRect(ImVec2(0, 0), screen, false);
+    dim->AddRectFilled(ImVec2(0, 0), screen, IM_COL32(0, 0, 0, 140));
+    dim->PopClipRect();
     ImGui::End();
-    ImGui::PopStyleColor();
+    ImGui::PopStyleVar();
 
     const float width = std::min(screen.x * 0.94f, kPopupWidth * u);
     ImGui::SetNextWindowPos(ImVec2(screen.x * 0.5f, screen.y * 0.5f), ImGuiCond_Always, ImVec2(0.5f, 0.5f));

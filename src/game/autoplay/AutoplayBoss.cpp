@@ -37,6 +37,9 @@ constexpr int kWalkGiveUp = 60 * 40;  // frames before a walk that never arrives
 constexpr int kCollectUrgentBundles = 20;
 constexpr int kScriptPatience = 60 * 90;  // frames  // a pile this big is worth a walk at once
 constexpr float kSpotStand = 0.3f;
+// Money he takes along to the next restaurant: it starts with nothing open that earns, so he
+// leaves only once he can pay its first spots.
+constexpr int kTravelPurse = 500;
 constexpr float kHover = 0.05f;  // stick tilt that keeps him walking on the spot, never sitting
 
 AutoplayGoal SeatGoal(K kind, WorkerSeat* seat) {
@@ -152,7 +155,9 @@ bool AutoplayBoss::AnswerPopup(const AutoplayView* view) {
             }
             break;
         case PopupType::StageSelect:
-            if (int next = view && view->ScriptFinished() ? view->NextStage() : 0; next > 0) {
+            if (int next =
+                    view && view->ScriptFinished() && view->Money() >= kTravelPurse ? view->NextStage() : 0;
+                next > 0) {
                 if (auto* list = ui->GetPopup<UIPopup_StageSelect>()) list->SelectStage(next);
             } else if (UIPopup* list = ui->Popup(PopupType::StageSelect)) {
                 list->OnClickExit();
@@ -167,7 +172,7 @@ bool AutoplayBoss::AnswerPopup(const AutoplayView* view) {
 }
 
 AutoplayGoal AutoplayBoss::Pick(const AutoplayView& view) {
-    if (view.ScriptFinished() && view.TravelSpot() && view.NextStage() > 0) {
+    if (view.ScriptFinished() && view.TravelSpot() && view.NextStage() > 0 && view.Money() >= kTravelPurse) {
         AutoplayGoal g;
         g.kind = K::Travel;
         return g;
@@ -275,7 +280,7 @@ bool AutoplayBoss::StillWorthIt(const AutoplayView& view, const AutoplayGoal& g)
         case K::TakePlates:
             return g.pile->StackCount() > 0 && !view.CarryFull();
         case K::Travel:
-            return view.TravelSpot() && view.NextStage() > 0;
+            return view.TravelSpot() && view.NextStage() > 0 && view.Money() >= kTravelPurse;
         case K::Fish:
             if (!view.SeatFreeForBoss(g.seat)) return false;
             if (view.BossWorks(g.seat)) return view.Player()->CharacterState() != CharacterState::Daze;

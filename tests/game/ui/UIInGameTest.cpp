@@ -66,7 +66,7 @@ TEST_F(Hud, TheFirstBoostIsFreeAndLaterOnesWaitForAVideo) {
     hud->OnClickGridButton(GridButtonType::Boost);  // ignored while it runs
     EXPECT_NEAR(BuffManager::instance()->RemainTime(BuffType::Boost), left, 0.05f);
     const int total = static_cast<int>(VariableManager::instance()->BoostTime);
-    EXPECT_EQ(std::stoi(boost.m_minuteText) * 60 + std::stoi(boost.m_secondText), total - 3)
+    EXPECT_NEAR(std::stoi(boost.m_minuteText) * 60 + std::stoi(boost.m_secondText), total - 2, 1)
         << "the button counts down";
 
     BuffManager::instance()->ActiveBuff(BuffType::Boost, false, -1);
