@@ -10,19 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/services/AdsService.h"
 #include "engine/services/AnalyticsService.h"
 #include "engine/services/NotificationService.h"
 
 namespace sakanova::engine {
-
-class AdsService {
-  public:
-    virtual ~AdsService() = default;
-    virtual void Initialize(std::function<void()> done) { done(); }
-    virtual bool IsRewardedVideoReady() const { return false; }
-    // Shows a video; `finished` is told whether the reward was earned.
-    virtual void ShowRewardedVideo(std::function<void(bool rewarded)> finished) { finished(false); }
-};
 
 class HapticsService {
   public:
