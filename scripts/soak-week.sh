@@ -7,11 +7,13 @@
 # run may crash; and the peak memory of the last day must be within 10% of the first day's.
 #
 # usage: scripts/soak-week.sh [--minutes M] [--day-minutes D] [--break-hours H] [--cli PATH] [--out DIR]
+#   [--video-fill FILL]
 #   defaults: 10080 minutes (a week), 1440 a day, 3 hours between days, build/release/sakanova-cli,
+#   videos at the desktop provider's default fill (always),
 #   out: a new folder under /tmp. The out folder gets the data folder, each day's report and
 #   chart (day-N.json, day-N.svg) and summary.txt.
 set -u
-minutes=10080 day=1440 breakHours=3 cli=build/release/sakanova-cli out=""
+minutes=10080 day=1440 breakHours=3 cli=build/release/sakanova-cli out="" fill=always
 while [ $# -gt 0 ]; do
   case $1 in
     --minutes) minutes=$2; shift 2 ;;
@@ -19,6 +21,7 @@ while [ $# -gt 0 ]; do
     --break-hours) breakHours=$2; shift 2 ;;
     --cli) cli=$2; shift 2 ;;
     --out) out=$2; shift 2 ;;
+    --video-fill) fill=$2; shift 2 ;;
     *) echo "soak-week: unknown argument $1" >&2; exit 2 ;;
   esac
 done
@@ -33,7 +36,9 @@ summary=$out/summary.txt
 : >"$summary"
 say() { echo "$*" | tee -a "$summary"; }
 
-clock=1798761600000  # 2027-01-01 00:00, the clock a headless run starts from
+# The first day starts on a fixed date; each later one starts from the save's last visit and
+# moves the clock on by the break before the game starts.
+clockFlags=(--start-time 2027-01-01T00:00:00)
 played=0 n=0 failed=0
 say "soak: $minutes game minutes in days of $day, $breakHours h offline between days, in $out"
 printf '%-4s %8s %10s %8s %8s %10s %10s %12s %8s %7s %s\n' day minutes speedup stage step money earned spent peakMB check books | tee -a "$summary"
@@ -42,14 +47,14 @@ while [ "$played" -lt "$minutes" ]; do
   left=$((minutes - played))
   today=$(( left < day ? left : day ))
   report=$out/day-$n.json
-  "$cli" play --autoplay --minutes "$today" --seed "$n" --data-dir "$data" --clock "$clock" \
+  "$cli" play --autoplay --minutes "$today" --seed "$n" --data-dir "$data" "${clockFlags[@]}" --video-fill "$fill" \
     --report "$report" --chart "$out/day-$n.svg" >"$out/day-$n.log" 2>"$out/day-$n.err"
   rc=$?
   if [ $rc -ne 0 ]; then
     say "day $n: play exited with $rc (see $out/day-$n.err)"; failed=1; break
   fi
-  # The game stopped: the clock has moved with the game, then the break.
-  clock=$((clock + today * 60000 + breakHours * 3600000))
+  # The game stopped; it comes back after the break.
+  clockFlags=(--away-hours "$breakHours")
   played=$((played + today))
   if "$cli" save check --data-dir "$data" >"$out/day-$n.check" 2>&1; then check=clean; else check=DIFFERS; failed=1; fi
   books=$(python3 - "$report" <<'PY'

@@ -2,6 +2,7 @@
 
 #include <time.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -30,6 +31,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/PlayStats.h"
 #include "game/data/DataManager.h"
+#include "game/save/StageData.h"
 #include "game/save/UserDataManager.h"
 #include "game/session/GameSession.h"
 #include "game/session/StageArrivalSave.h"
@@ -96,7 +98,7 @@ int RunPlay(int argc, char** argv) {
     std::string error;
     if (!args.Parse(argc, argv, 2,
                     {"--frames", "--seconds", "--minutes", "--data-dir", "--seed", "--report", "--stage",
-                     "--video-fill", "--chart", "--clock"},
+                     "--video-fill", "--chart", "--away-hours", "--start-time"},
                     {"--autoplay", "--full-restaurant", "--without-servers"}, &error)) {
         std::fprintf(stderr, "sakanova-cli play: %s\n", error.c_str());
         return 2;
@@ -139,11 +141,15 @@ int RunPlay(int argc, char** argv) {
         return 2;
     }
 
-    // Where the game's wall clock starts (local milliseconds since 1970) for the runs whose clock
-    // moves with the game: a soak run restarts the game on one folder hours later each day.
-    long long clockStartMs = engine::FixedClock().NowLocalMs();
-    if (args.Has("--clock") &&
-        !args.GetInt("--clock", 946684800000LL, 4102444800000LL, &clockStartMs, &error)) {  // 2000-2100
+    double awayHours = 0;
+    if (args.Has("--away-hours") &&
+        !args.GetDouble("--away-hours", 0.0, 24.0 * 366 * 10, &awayHours, &error)) {
+        std::fprintf(stderr, "sakanova-cli play: %s\n", error.c_str());
+        return 2;
+    }
+    bool away = args.Has("--away-hours");
+    int64_t startMs = engine::SystemClock().NowLocalMs();
+    if (args.Has("--start-time") && !args.GetLocalTime("--start-time", &startMs, &error)) {
         std::fprintf(stderr, "sakanova-cli play: %s\n", error.c_str());
         return 2;
     }
@@ -153,10 +159,6 @@ int RunPlay(int argc, char** argv) {
     }
 
     bool full = args.Has("--full-restaurant");
-    if (args.Has("--clock") && !autoplay && !full) {
-        std::fprintf(stderr, "sakanova-cli play: --clock goes with --autoplay or --full-restaurant\n");
-        return 2;
-    }
     if (full && autoplay) {
         std::fprintf(stderr,
                      "sakanova-cli play: --full-restaurant is for watching the restaurant run by itself; "
@@ -233,9 +235,12 @@ int RunPlay(int argc, char** argv) {
     options.videoFill = args.Get("--video-fill");
     // The boss's run is replayed exactly from its seed: the wall clock (offline earnings) moves
     // with the game instead of the machine's time.
+    // It starts from the machine's time (or --start-time) on a new save, and from the save's
+    // last visit on one played before (set below), so a second run on a folder never sees time
+    // go back.
     engine::FixedClock* clock = nullptr;
-    if (autoplay || full) {
-        auto fixed = std::make_unique<engine::FixedClock>(clockStartMs);
+    if (autoplay || full || away || args.Has("--start-time")) {
+        auto fixed = std::make_unique<engine::FixedClock>(startMs);
         clock = fixed.get();
         options.clock = std::move(fixed);
     }
@@ -247,6 +252,19 @@ int RunPlay(int argc, char** argv) {
     if (!session->Start(&error)) {
         std::fprintf(stderr, "sakanova-cli play: %s\n", error.c_str());
         return 1;
+    }
+    // The save is loaded now and nothing has looked at the time yet.
+    if (clock) {
+        UserDataManager* user = UserDataManager::TryInstance();
+        const StageData* record = user ? user->GetStageData(user->CurrentStageNo() - 1) : nullptr;
+        if (record && record->LastConnectTime.IsValid()) {
+            DateTimeData seen = record->LastConnectTime;
+            clock->Set(engine::WallClock::ToMs(seen.GetDateTime(false)));
+        }
+        if (away) {
+            clock->AdvanceSeconds(awayHours * 3600.0);
+            std::printf("play : the clock moved on %.2f hours before the start\n", awayHours);
+        }
     }
     double startupWorkMs = -1;
     std::unique_ptr<AutoplayRun> run;
@@ -344,6 +362,11 @@ int RunPlay(int argc, char** argv) {
     }
     auto* gm = GameManager::TryInstance();
     GameStep step = gm ? gm->gameStep : GameStep::Loading;
+    // The run ends as the game ends when it is closed: play time, step time and the last
+    // visit are written and the reminders scheduled (notify-due delivers them later).
+    if (step == GameStep::InGame) {
+        if (auto& quit = session->engine().onApplicationQuit) quit();
+    }
     std::printf("gameStep : %s\n", step == GameStep::InGame ? "InGame" : "Loading");
 
     if (run) {

@@ -11,6 +11,7 @@
 
 #include "app/desktop/DebugView.h"
 #include "app/desktop/HudView.h"
+#include "app/desktop/LibnotifyNotificationService.h"
 #include "app/desktop/PngWriter.h"
 #include "app/desktop/PopupView.h"
 #include "app/desktop/SdlAudioService.h"
@@ -79,6 +80,11 @@ int DesktopApp::Run(int argc, char** argv) {
     }
     engine::Engine& engine = m_session->engine();
     engine.services().audio = std::make_unique<SdlAudioService>();
+    engine.services().notifications =
+        std::make_unique<LibnotifyNotificationService>(engine.config().dataDir, [this] {
+            SDL_RestoreWindow(m_window);
+            SDL_RaiseWindow(m_window);
+        });
     InstallServices();
     if (m_options.autoplay) {
         m_autoplay = std::make_unique<AutoplayBoss>(m_options.seed);

@@ -11,6 +11,7 @@
 #include "game/characters/InputManager.h"
 #include "game/characters/NPCGenerateManager.h"
 #include "game/core/BuffManager.h"
+#include "game/core/OfflineEarning.h"
 #include "game/core/VariableManager.h"
 #include "game/data/DataManager.h"
 #include "game/effects/EffectManager.h"
@@ -212,11 +213,12 @@ void GameManager::FinishLoadStage() {
 
     int64_t nowMs = E().clock().NowLocalMs();
     int64_t lastMs = engine::WallClock::ToMs(user->LastConnectTime());
-    // Truncated towards zero; a damaged date far in the past must not wrap the count around.
-    int64_t minutes = std::min<int64_t>((nowMs - lastMs) / 60000, std::numeric_limits<int>::max());
+    int64_t minutes = OfflineEarning::MinutesAway(lastMs, nowMs);
     if (minutes >= VariableManager::instance()->IncomeTimeMinMinute && CurrentStage) {
         int m = static_cast<int>(minutes);
-        int64_t income = offlineIncome ? offlineIncome(m) : CurrentStage->GetIncome(m);
+        int64_t income = offlineIncome ? offlineIncome(m) : OfflineEarning::Offer(*CurrentStage, m);
+        engine::Log::Write("Offline earnings : " + std::to_string(m) + " minutes, offer " +
+                           std::to_string(income));
         if (income > 0) {
             UIManager::instance()->SetPopup(PopupType::Income, {UIParam{income}}, true);
         }

@@ -121,6 +121,8 @@ TEST_P(AutoplayGolden, EndsWithTheCheckedInRecordsAndCountersAndKeepsTheBooks) {
     std::printf("golden run %s: %d game minutes in %.1f s\n", golden.name.c_str(), golden.minutes, wall);
     ASSERT_TRUE(h.session->InGame());
     ExpectBooksKept(h);
+    // The run ends as the headless runner ends it, as the game ends when it is closed.
+    h.engine().NotifyQuit();
     // Twenty minutes are enough to see the boss at work; a shorter run may not get that far.
     if (golden.minutes >= 20) {
         EXPECT_GT(PlayStats::Current().bundlesCollected, 0) << "the boss collected nothing";
