@@ -349,7 +349,7 @@ void NavCrowd::Step(float dt) {
     std::vector<NavAgent*> walking;
     walking.reserve(agents.size());
     for (NavAgent* a : agents) {
-        if (a->isStopped) {
+        if (a->isStopped || m_held) {
             if (a->m_crowdIndex >= 0) Unplace(a);
             a->m_velocity = Vec3(0);
             a->m_remaining = a->m_hasDestination && !a->m_unreachable
