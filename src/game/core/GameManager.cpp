@@ -201,8 +201,8 @@ void GameManager::LoadStage(bool init) {
             InitializeStage(init, name);
             return;
         }
-        // The restaurant's objects a share a frame, then its start in a frame of its own: no
-        // frame of the loading screen stops for the whole stage.
+        // The restaurant's objects a share a frame, then its start: no frame of the loading
+        // screen stops for the whole stage.
         m_stageSpawn = std::make_unique<StageSpawn>(E(), name);
         SpawnStageStep(init, name);
     });
@@ -213,9 +213,11 @@ void GameManager::SpawnStageStep(bool init, const std::string& name) {
         Delay(gameObject(), 0.0f, [this, init, name] { SpawnStageStep(init, name); });
         return;
     }
+    // The last step only woke the built objects (little work): the stage starts in the same
+    // frame, before any of them runs its Start.
     CurrentStage = m_stageSpawn->stage();
     m_stageSpawn.reset();
-    Delay(gameObject(), 0.0f, [this, init, name] { InitializeStage(init, name); });
+    InitializeStage(init, name);
 }
 
 void GameManager::InitializeStage(bool init, const std::string& name) {
