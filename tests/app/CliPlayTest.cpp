@@ -109,6 +109,10 @@ TEST_F(CliPlayTest, BadInputExitsNonZeroWithExactlyOneLineOnStandardError) {
         {"unknown command", {"bogus"}},
         {"no command", {}},
         {"negative seed", {"play", "--seed", "-1"}},
+        {"stage zero", {"play", "--stage", "0"}},
+        {"stage beyond the restaurants", {"play", "--stage", "4"}},
+        {"stage not a number", {"play", "--stage", "two"}},
+        {"stage with the full restaurant", {"play", "--stage", "2", "--full-restaurant"}},
         {"unwritable data folder", {"play", "--frames", "1", "--data-dir", "/proc/forbidden"}},
     };
     for (const auto& c : cases) {
@@ -215,6 +219,37 @@ TEST_F(CliPlayTest, AutoplayBuysTheFirstSpotAndTheSameSeedPlaysTheSameRun) {
           "worstCpuFrameWork", "worstCpuFrameWorkUs", "maxFrameCpuUsByWork"})
         for (nlohmann::json& run : runs) run.erase(machine);
     EXPECT_EQ(runs[0], runs[1]);
+}
+
+// A run placed at the harbour starts there from a save a fresh arrival leaves: the harbour in
+// play, both restaurants unlocked, the money of a new player; a folder that already holds a
+// save is never overwritten by it.
+TEST_F(CliPlayTest, StageFlagStartsInThatRestaurantFromAFreshArrivalsSave) {
+    const std::string data = tmp + "/harbour", report = tmp + "/harbour.json";
+    RunResult r =
+        Run({"play", "--stage", "2", "--autoplay", "--seconds", "5", "--data-dir", data, "--report", report});
+    ASSERT_TRUE(WIFEXITED(r.status)) << "ended by signal " << WTERMSIG(r.status);
+    ASSERT_EQ(WEXITSTATUS(r.status), 0) << r.err;
+    auto json = nlohmann::json::parse(Slurp(report), nullptr, false);
+    ASSERT_FALSE(json.is_discarded()) << Slurp(report);
+    EXPECT_EQ(json.value("stage", -1), 2);
+    EXPECT_EQ(json.value("gameStep", ""), "InGame");
+
+    RunResult dump = Run({"save", "dump", "--data-dir", data, "--key", "GameData"});
+    ASSERT_EQ(WEXITSTATUS(dump.status), 0) << dump.err;
+    auto saved = nlohmann::json::parse(dump.out, nullptr, false);
+    ASSERT_FALSE(saved.is_discarded()) << dump.out;
+    const nlohmann::json& game = saved.contains("GameData") ? saved["GameData"] : saved;
+    EXPECT_EQ(game.value("CurrentStageNo", -1), 2) << dump.out;
+    EXPECT_EQ(game["OpenStageList"], nlohmann::json::parse("[1,2]")) << dump.out;
+    EXPECT_TRUE(game.value("Travel", false)) << dump.out;
+
+    RunResult again = Run({"play", "--stage", "3", "--frames", "1", "--data-dir", data});
+    ASSERT_TRUE(WIFEXITED(again.status));
+    EXPECT_EQ(WEXITSTATUS(again.status), 2);
+    EXPECT_THAT(again.err, ::testing::HasSubstr("already holds one"));
+    RunResult kept = Run({"save", "dump", "--data-dir", data, "--key", "GameData"});
+    EXPECT_EQ(kept.out, dump.out) << "the refused run changed the save";
 }
 
 }  // namespace

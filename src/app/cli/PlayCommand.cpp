@@ -18,6 +18,7 @@
 #include "app/cli/FullRestaurantSave.h"
 #include "app/cli/RestaurantWatch.h"
 #include "app/cli/ScratchDir.h"
+#include "app/cli/StageArrivalSave.h"
 #include "app/cli/StopSignals.h"
 #include "engine/log/Log.h"
 #include "engine/time/FrameWork.h"
@@ -83,7 +84,8 @@ int RunPlay(int argc, char** argv) {
     auto started = WallTime::now();
     CliArgs args;
     std::string error;
-    if (!args.Parse(argc, argv, 2, {"--frames", "--seconds", "--minutes", "--data-dir", "--seed", "--report"},
+    if (!args.Parse(argc, argv, 2,
+                    {"--frames", "--seconds", "--minutes", "--data-dir", "--seed", "--report", "--stage"},
                     {"--autoplay", "--full-restaurant", "--without-servers"}, &error)) {
         std::fprintf(stderr, "sakanova-cli play: %s\n", error.c_str());
         return 2;
@@ -133,20 +135,31 @@ int RunPlay(int argc, char** argv) {
                      "it does not go with --autoplay\n");
         return 2;
     }
+    long long stageNo = 1;
+    if (args.Has("--stage") && !args.GetInt("--stage", 1, StageArrivalSave::kMaxStage, &stageNo, &error)) {
+        std::fprintf(stderr, "sakanova-cli play: %s\n", error.c_str());
+        return 2;
+    }
+    bool arrive = args.Has("--stage");
+    if (full && arrive) {
+        std::fprintf(stderr,
+                     "sakanova-cli play: --full-restaurant builds the first restaurant; it does not go "
+                     "with --stage\n");
+        return 2;
+    }
     std::string dataDir = args.Get("--data-dir");
     ScratchDir scratch;
-    if (full) {
+    if (full || arrive) {
         // A save of the player's is never replaced by the built one.
         std::error_code ec;
         if (!dataDir.empty() &&
             std::filesystem::exists(std::filesystem::path(dataDir) / "prefs.sqlite3", ec)) {
-            std::fprintf(stderr,
-                         "sakanova-cli play: --full-restaurant writes a new save, and %s already holds one\n",
-                         dataDir.c_str());
+            std::fprintf(stderr, "sakanova-cli play: %s writes a new save, and %s already holds one\n",
+                         full ? "--full-restaurant" : "--stage", dataDir.c_str());
             return 2;
         }
         if (dataDir.empty()) {
-            if (!scratch.Make("sakanova-full", &error)) {
+            if (!scratch.Make(full ? "sakanova-full" : "sakanova-stage", &error)) {
                 std::fprintf(stderr, "sakanova-cli play: %s\n", error.c_str());
                 return 1;
             }
@@ -165,9 +178,14 @@ int RunPlay(int argc, char** argv) {
     }
 
     engine::Log::SetEchoToStderr(false);
-    engine::Log::SetEchoToStdout(!full);
+    engine::Log::SetEchoToStdout(!full && !arrive);
     if (full && !WriteFullRestaurant(argv[0], dataDir, &error)) {
         std::fprintf(stderr, "sakanova-cli play: cannot build the full restaurant: %s\n", error.c_str());
+        return 1;
+    }
+    if (arrive && !StageArrivalSave::Write(argv[0], dataDir, static_cast<int>(stageNo), &error)) {
+        std::fprintf(stderr, "sakanova-cli play: cannot place the save at restaurant %lld: %s\n", stageNo,
+                     error.c_str());
         return 1;
     }
     engine::Log::SetEchoToStdout(true);

@@ -12,10 +12,11 @@ void Usage(std::FILE* to) {
     std::fprintf(
         to,
         "usage: sakanova-cli <command> [flags]\n"
-        "  play [--frames N | --seconds S | --minutes M] [--autoplay] [--data-dir DIR] [--seed N] [--report "
-        "FILE]\n"
+        "  play [--frames N | --seconds S | --minutes M] [--autoplay] [--stage N] [--data-dir DIR] [--seed "
+        "N] "
+        "[--report FILE]\n"
         "      runs the game headless at 60 frames per game second and prints its log; --autoplay lets\n"
-        "      the boss play by himself\n"
+        "      the boss play by himself; --stage starts a new save in restaurant N as a fresh arrival\n"
         "  save dump [--data-dir DIR] [--key NAME]\n"
         "      prints each stored save record decrypted, as one JSON object by key\n"
         "  save set --key NAME --json FILE [--data-dir DIR]\n"

@@ -12,14 +12,17 @@
 #include "app/desktop/DebugView.h"
 #include "app/desktop/HudView.h"
 #include "app/desktop/PngWriter.h"
+#include "app/desktop/PopupView.h"
 #include "app/desktop/SdlAudioService.h"
 #include "app/desktop/ShapeGallery.h"
 #include "app/desktop/WindowFit.h"
+#include "app/desktop/WorldUiView.h"
 #include "engine/log/Log.h"
 #include "game/characters/PlayerController.h"
 #include "game/core/GameManager.h"
 #include "game/ui/LocalizeManager.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UIPopup_StageSelect.h"
 
 namespace sakanova::desktop {
 
@@ -96,12 +99,17 @@ int DesktopApp::Run(int argc, char** argv) {
         last = now;
 
         BeginInterfaceFrame();
+        PresentPopups();
+        // While a popup is up the arrows move its highlight, not the boss.
         m_input.Update(engine.input(), m_window, ImGui::GetIO().WantCaptureMouse,
-                       ImGui::GetIO().WantTextInput);
+                       ImGui::GetIO().WantTextInput || PopupView::Modal());
         const double step = screenshot ? kFixedFrame : realDelta;
         if (m_scripted) {
             if (m_playSeconds < 0 && m_session->InGame()) m_playSeconds = 0;
-            if (m_playSeconds >= 0) m_script.Apply(m_playSeconds, engine.input().joystick);
+            if (m_playSeconds >= 0) {
+                m_script.Apply(m_playSeconds, engine.input().joystick);
+                PushScriptKeys();
+            }
         }
         // The self-playing boss has the last word on the stick.
         if (m_autoplay) m_autoplay->Steer(engine);
@@ -125,7 +133,9 @@ int DesktopApp::Run(int argc, char** argv) {
             exitCode = 1;
             break;
         }
+        m_worldUi->Draw();
         m_hud->Draw(m_input.View());
+        m_popups->Draw();
         m_debug->Draw();
         ImGui::Render();
         if (engine.quitRequested) m_running = false;
@@ -228,6 +238,8 @@ bool DesktopApp::OpenWindow(std::string* error) {
     m_font.SetPixelDensity(windowH > 0 ? std::max(1.0f, static_cast<float>(pixelH) / windowH) : 1.0f);
     m_font.Build(FontFile());
     m_hud = std::make_unique<HudView>(m_font);
+    m_popups = std::make_unique<PopupView>(m_font);
+    m_worldUi = std::make_unique<WorldUiView>(m_font);
     m_debug = std::make_unique<DebugView>(m_font);
     m_imguiSdl = ImGui_ImplSDL2_InitForOpenGL(m_window, m_gl);
     m_imguiGl = m_imguiSdl && ImGui_ImplOpenGL3_Init("#version 330 core");
@@ -246,7 +258,9 @@ void DesktopApp::Shutdown() {
     if (m_imgui) ImGui::DestroyContext();
     m_imguiGl = m_imguiSdl = m_imgui = false;
     m_hud.reset();
+    m_popups.reset();
     m_debug.reset();
+    m_worldUi.reset();  // its textures go while the GL context still exists
     if (m_gl) m_renderer.Shutdown();
     if (m_gl) SDL_GL_DeleteContext(m_gl);
     m_gl = nullptr;
@@ -290,11 +304,56 @@ void DesktopApp::ApplyDeveloperFlags() {
     }
 }
 
+void DesktopApp::PresentPopups() {
+    UIManager* ui = UIManager::TryInstance();
+    if (!ui) return;
+    ui->popupPresenter = true;
+    if (!ui->urlOpener)
+        ui->urlOpener = [](const std::string& url) {
+            if (SDL_OpenURL(url.c_str()) == 0) return true;
+            engine::Log::Write(std::string("OpenURL : ") + SDL_GetError());
+            return false;
+        };
+    if (!m_options.popup.empty() && !m_popupOpened && m_session->InGame()) {
+        m_popupOpened = true;
+        const std::string& name = m_options.popup;
+        if (name == "Income") {
+            ui->SetPopup(PopupType::Income, {UIParam{int64_t{DesktopOptions::kPopupIncome}}}, true);
+        } else if (name == "StageSelect") {
+            ui->SetPopup(PopupType::StageSelect, {UIParam{}}, true);
+        } else {
+            for (PopupType t :
+                 {PopupType::Option, PopupType::Employment, PopupType::Rating, PopupType::Escape})
+                if (name == engine::EnumToName(t)) ui->SetPopup(t, {}, true);
+        }
+    }
+}
+
+void DesktopApp::PushScriptKeys() {
+    for (const std::string& name : m_script.KeysBetween(m_scriptKeysUpTo, m_playSeconds)) {
+        SDL_Keycode key = SDL_GetKeyFromName(name.c_str());
+        if (key == SDLK_UNKNOWN) continue;
+        for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+            SDL_Event e{};
+            e.type = type;
+            e.key.type = type;
+            e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+            e.key.windowID = SDL_GetWindowID(m_window);
+            e.key.keysym.sym = key;
+            e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+            SDL_PushEvent(&e);
+        }
+        engine::Log::Write("Script : key " + name);
+    }
+    m_scriptKeysUpTo = m_playSeconds;
+}
+
 void DesktopApp::PollEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         ImGui_ImplSDL2_ProcessEvent(&e);
         m_input.HandleEvent(e, m_window);
+        if (m_popups && !ImGui::GetIO().WantTextInput) m_popups->HandleEvent(e);
         switch (e.type) {
             case SDL_KEYDOWN:
                 if (e.key.keysym.sym == SDLK_F12 && !e.key.repeat) ToggleDevelop();
@@ -352,6 +411,7 @@ void DesktopApp::BeginInterfaceFrame() {
     const ImVec2 display = ImGui::GetIO().DisplaySize;
     const float scale = WindowFit::InterfaceScale(display.x, display.y);
     m_hud->SetScale(scale);
+    m_popups->SetScale(scale);
     m_debug->SetScale(scale);
     ImGui::GetIO().FontGlobalScale = scale / m_font.pixelDensity();
     ImGui::NewFrame();

@@ -18,7 +18,9 @@
 namespace sakanova::desktop {
 
 class HudView;
+class PopupView;
 class DebugView;
+class WorldUiView;
 
 class DesktopApp {
   public:
@@ -43,6 +45,10 @@ class DesktopApp {
     void ToggleDevelop();
     // Once in play: what --develop and --overlays ask for.
     void ApplyDeveloperFlags();
+    // The game's popups wait for this front end to answer them; addresses open in the browser.
+    void PresentPopups();
+    // Feeds the script's keys due by now into the event queue, as if typed.
+    void PushScriptKeys();
     static std::string FontFile();
 
     DesktopOptions m_options;
@@ -54,12 +60,16 @@ class DesktopApp {
     Renderer m_renderer;
     HudFont m_font;
     std::unique_ptr<HudView> m_hud;
+    std::unique_ptr<PopupView> m_popups;
     std::unique_ptr<DebugView> m_debug;
+    std::unique_ptr<WorldUiView> m_worldUi;
     bool m_textsRegistered = false;
     bool m_developApplied = false;
     InputMapper m_input;
     InputScript m_script;
     bool m_scripted = false;
+    double m_scriptKeysUpTo = -1;              // play seconds up to which the script's keys went in
+    bool m_popupOpened = false;                // --popup has opened its popup
     std::unique_ptr<AutoplayBoss> m_autoplay;  // --autoplay: the boss steers the stick himself
     FrameProfile m_profile;
     double m_playSeconds = -1;  // game seconds fed since the restaurant came into play; -1 before

@@ -7,7 +7,7 @@ namespace sakanova::desktop {
 const char* DesktopOptions::Usage() {
     return "usage: sakanova [--data-dir DIR] [--seed N] [--screenshot FILE.png [--after SECONDS]]\n"
            "                [--script FILE] [--profile] [--autoplay] [--shape-gallery]\n"
-           "                [--develop] [--overlays]\n"
+           "                [--develop] [--overlays] [--popup NAME]\n"
            "  --screenshot plays SECONDS of game time in 1/60 s frames (default 0), saves the\n"
            "  window as a PNG and quits; Esc or closing the window quits.\n"
            "  --script steers the stick from FILE: lines of \"time dx dy\", seconds from the\n"
@@ -15,12 +15,16 @@ const char* DesktopOptions::Usage() {
            "  --profile draws every frame (screenshot runs too) and prints the mean CPU time\n"
            "  of the game's frame and of building the draw lists when the game ends.\n"
            "  --develop starts in developer mode with the developer panel shown (F12 toggles it);\n"
-           "  --overlays shows the frame-rate and play-time overlays from the start.\n";
+           "  --overlays shows the frame-rate and play-time overlays from the start.\n"
+           "  --popup opens one popup once in play: StageSelect, Option, Employment, Rating,\n"
+           "  Escape or Income (an offer of 250).\n"
+           "  In play: T travel, O options, E staff, B boost; in a popup the arrows move the\n"
+           "  highlight, Enter presses it, Esc goes back (the gamepad's cross, A and B).\n";
 }
 
 bool DesktopOptions::Parse(int argc, char** argv, DesktopOptions* out, std::string* error) {
     cli::CliArgs args;
-    if (!args.Parse(argc, argv, 1, {"--data-dir", "--seed", "--screenshot", "--after", "--script"},
+    if (!args.Parse(argc, argv, 1, {"--data-dir", "--seed", "--screenshot", "--after", "--script", "--popup"},
                     {"--autoplay", "--shape-gallery", "--profile", "--develop", "--overlays", "--help"},
                     error))
         return false;
@@ -49,6 +53,17 @@ bool DesktopOptions::Parse(int argc, char** argv, DesktopOptions* out, std::stri
     if (args.Has("--script") && o.scriptPath.empty()) {
         *error = "--script needs a file name";
         return false;
+    }
+    o.popup = args.Get("--popup");
+    if (args.Has("--popup")) {
+        bool known = false;
+        for (const char* name : {"StageSelect", "Option", "Employment", "Rating", "Escape", "Income"})
+            known = known || o.popup == name;
+        if (!known) {
+            *error = "--popup needs one of StageSelect, Option, Employment, Rating, Escape, Income, not '" +
+                     o.popup + "'";
+            return false;
+        }
     }
     o.screenshotPath = args.Get("--screenshot");
     if (args.Has("--screenshot") && o.screenshotPath.empty()) {

@@ -16,6 +16,10 @@ struct DesktopOptions {
     bool shapeGallery = false;  // one of each shape at the origin, to check the renderer
     bool develop = false;       // developer mode from the start: the developer panel shows
     bool overlays = false;      // the frame-rate and play-time overlays from the start
+    // Set: this popup opens once the restaurant is in play (for pictures of it): StageSelect,
+    // Option, Employment, Rating, Escape or Income (offering kPopupIncome).
+    std::string popup;
+    static constexpr int kPopupIncome = 250;
     bool help = false;
 
     // Returns false with a one-line message on an unknown flag or a bad value.

@@ -23,7 +23,6 @@
 #include "game/save/UserDataManager.h"
 #include "game/ui/LocalizeManager.h"
 #include "game/ui/UIManager.h"
-#include "game/ui/UIPayWorker.h"
 #include "game/ui/WordIds.h"
 
 namespace sakanova::desktop {
@@ -38,12 +37,12 @@ constexpr float kPopSeconds = 0.15f;
 constexpr float kPi = 3.14159265f;
 
 const ImVec4 kLoadingBackground(0.05f, 0.20f, 0.33f, 1.0f);
+const ImVec4 kTopBar(0.06f, 0.16f, 0.26f, 1.0f);
 const ImVec4 kGaugeFill(1.0f, 0.62f, 0.22f, 1.0f);
 const ImU32 kCoinColor = IM_COL32(250, 196, 40, 255);
 const ImU32 kCoinRim = IM_COL32(196, 132, 16, 255);
 const ImU32 kRingBack = IM_COL32(20, 30, 40, 150);
 const ImU32 kRingFill = IM_COL32(255, 158, 56, 255);
-const ImU32 kHoldFill = IM_COL32(110, 220, 120, 255);
 
 constexpr ImGuiWindowFlags kPanelFlags =
     ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
@@ -141,7 +140,6 @@ void HudView::Draw(const StickView& stick) {
         return;
     }
     DrawInGame();
-    if (ui->OpenedPopup() == PopupType::Escape) DrawEscapePopup();
     // With the interface switched off the stick still steers; only its picture is gone.
     if (ui->InterfaceShown()) DrawStick(stick);
     DrawSaveWarning();
@@ -159,7 +157,7 @@ void HudView::DrawSaveWarning() {
     const float size = font->FontSize * ImGui::GetIO().FontGlobalScale;
     const ImVec2 textSize =
         font->CalcTextSizeA(size, screen.x - 40.0f * s, screen.x - 40.0f * s, text.c_str());
-    const float top = kTopBarHeight * s + 8.0f * s;
+    const float top = kTopBarHeight * ReadableScale() + 8.0f * s;
     const ImVec2 from(screen.x * 0.5f - textSize.x * 0.5f - 14.0f * s, top);
     const ImVec2 to(screen.x * 0.5f + textSize.x * 0.5f + 14.0f * s, top + textSize.y + 16.0f * s);
     ImDrawList* draw = ImGui::GetForegroundDrawList();
@@ -198,19 +196,22 @@ void HudView::DrawInGame() {
         return;
     }
     const ImVec2 screen = ImGui::GetIO().DisplaySize;
-    const float barHeight = kTopBarHeight * m_scale;
+    const float barHeight = kTopBarHeight * ReadableScale();
     ImGui::SetNextWindowPos(ImVec2(0, 0));
     ImGui::SetNextWindowSize(ImVec2(screen.x, barHeight));
-    ImGui::SetNextWindowBgAlpha(0.35f);
+    // Opaque, so the money reads the same over any part of the restaurant.
+    ImGui::PushStyleColor(ImGuiCol_WindowBg, kTopBar);
     ImGui::Begin("##topbar", nullptr, kPanelFlags);
+    ImGui::PopStyleColor();
     ImGui::PushFont(m_font.body());
+    ImGui::SetWindowFontScale(ReadableScale() / m_scale);
     auto* gm = GameManager::TryInstance();
     std::string stage = Text(WordIds::StageLabel);
     if (size_t at = stage.find("{0}"); at != std::string::npos)
         stage.replace(at, 3, std::to_string(gm ? gm->CurrentStageNo : 1));
     const float lineH = ImGui::GetTextLineHeight();
     float w = ImGui::CalcTextSize(stage.c_str()).x;
-    ImGui::SetCursorPos(ImVec2(screen.x - w - 20 * m_scale, barHeight * 0.5f - lineH * 0.5f));
+    ImGui::SetCursorPos(ImVec2(screen.x - w - 20 * ReadableScale(), barHeight * 0.5f - lineH * 0.5f));
     ImGui::TextUnformatted(stage.c_str());
     ImGui::PopFont();
     ImGui::End();
@@ -245,14 +246,15 @@ void HudView::DrawMoney() {
     float pop = m_popTime < kPopSeconds ? 1.0f + 0.18f * std::sin(m_popTime / kPopSeconds * kPi) : 1.0f;
 
     ImDrawList* draw = ImGui::GetForegroundDrawList();
-    const float r = kCoinRadius * m_scale;
+    const float readable = ReadableScale();
+    const float r = kCoinRadius * readable;
     draw->AddCircleFilled(coin, r, kCoinColor, 24);
-    draw->AddCircle(coin, r, kCoinRim, 24, 3 * m_scale);
+    draw->AddCircle(coin, r, kCoinRim, 24, 3 * readable);
     std::string money = Function::GetMoneyString(global->curMoney);
     ImFont* font = m_font.body();
-    float size = font->FontSize * ImGui::GetIO().FontGlobalScale * pop;
+    float size = font->FontSize * ImGui::GetIO().FontGlobalScale * (readable / m_scale) * 1.15f * pop;
     ImVec2 textSize = font->CalcTextSizeA(size, FLT_MAX, 0, money.c_str());
-    ImVec2 at(coin.x + r + 10 * m_scale, coin.y - textSize.y * 0.5f);
+    ImVec2 at(coin.x + r + 10 * readable, coin.y - textSize.y * 0.5f);
     draw->AddText(font, size, ImVec2(at.x + 1.5f, at.y + 1.5f), IM_COL32(0, 0, 0, 160), money.c_str());
     draw->AddText(font, size, at, IM_COL32(255, 255, 255, 255), money.c_str());
 }
@@ -270,13 +272,6 @@ void HudView::DrawGauges(const engine::Camera& camera) {
             if (WorldToWindow(camera, boss->position() + engine::Vec3(0, UIInteraction::kHeight, 0), &at))
                 Ring(draw, at, r, gauge.Fill(), kRingFill, 6 * m_scale);
         }
-    // A staff spot the boss cannot pay fills while he holds still on it for a free video.
-    for (const UIPayWorker* panel : e->scene().FindObjectsOfType<UIPayWorker>()) {
-        if (panel->InteractionGauge <= 0 || !panel->Visible()) continue;
-        ImVec2 at;
-        if (WorldToWindow(camera, panel->transform()->position() + engine::Vec3(0, 0.7f, 0), &at))
-            Ring(draw, at, r, panel->InteractionGauge, kHoldFill, 6 * m_scale);
-    }
 }
 
 void HudView::DrawFlyingCoins() {
@@ -295,43 +290,6 @@ void HudView::DrawFlyingCoins() {
     for (const Effect_Money* coin : e->scene().FindObjectsOfType<Effect_Money>()) coinAt(coin->transform());
     for (const Effect_MoneyScatter* coin : e->scene().FindObjectsOfType<Effect_MoneyScatter>())
         if (coin->curProcessTime >= 0) coinAt(coin->transform());  // a delayed coin has not burst out yet
-}
-
-void HudView::DrawEscapePopup() {
-    auto* ui = UIManager::TryInstance();
-    if (!ui) return;
-    const std::string question = Text(WordIds::QuitQuestion);
-    const std::string quit = Text(WordIds::QuitButton);
-    const std::string cancel = Text(WordIds::Cancel);
-    for (const std::string* t : {&question, &quit, &cancel}) m_font.AddText(*t);
-
-    const ImVec2 screen = ImGui::GetIO().DisplaySize;
-    // The world dims behind the question.
-    ImGui::GetBackgroundDrawList()->AddRectFilled(ImVec2(0, 0), screen, IM_COL32(0, 0, 0, 110));
-    const float s = m_scale;
-    const ImVec2 size(std::min(screen.x * 0.8f, 520.0f * s), 220.0f * s);
-    ImGui::SetNextWindowPos(ImVec2((screen.x - size.x) * 0.5f, (screen.y - size.y) * 0.5f));
-    ImGui::SetNextWindowSize(size);
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 16.0f * s);
-    ImGui::PushStyleColor(ImGuiCol_WindowBg, ImVec4(0.08f, 0.22f, 0.35f, 0.96f));
-    ImGui::Begin("##escape", nullptr,
-                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings);
-    CenteredText(m_font.body(), question.c_str(), 50.0f * s);
-    ImGui::PushFont(m_font.body());
-    const ImVec2 button(size.x * 0.36f, 56.0f * s);
-    const float y = size.y - button.y - 28.0f * s;
-    ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, 12.0f * s);
-    ImGui::SetCursorPos(ImVec2(size.x * 0.5f - button.x - 10 * s, y));
-    ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0.85f, 0.30f, 0.22f, 1.0f));
-    if (ImGui::Button((quit + "##quit").c_str(), button)) ui->QuitGame();
-    ImGui::PopStyleColor();
-    ImGui::SetCursorPos(ImVec2(size.x * 0.5f + 10 * s, y));
-    if (ImGui::Button((cancel + "##cancel").c_str(), button)) ui->CloseAllPopup();
-    ImGui::PopStyleVar();
-    ImGui::PopFont();
-    ImGui::End();
-    ImGui::PopStyleColor();
-    ImGui::PopStyleVar();
 }
 
 void HudView::DrawWorldTexts(const engine::Camera& camera) {

@@ -1,10 +1,10 @@
 #pragma once
 // The interface drawn over the world with ImGui: the loading screen while the game or a
 // stage loads; in play the top bar with the money counter, the boss's interaction gauge, the
-// hold gauges of staff pay panels, coins flying on the interface, world texts, the quit
-// question, the floating movement stick while it is held, and a lasting warning while
-// progress cannot be saved. Everything is read from the game's interface model and the save
-// manager; the only things sent back are the quit question's two buttons.
+// hold gauges of staff pay panels, coins flying on the interface, world texts, the floating
+// movement stick while it is held, and a lasting warning while progress cannot be saved.
+// Everything is read from the game's interface model and the save manager; the HUD's buttons
+// and the popups are PopupView's.
 #include "engine/math/MathTypes.h"
 
 struct ImVec2;
@@ -35,6 +35,8 @@ class HudView {
 
     // The interface's size against the phone layout it was made for (1 at 720 × 1280).
     void SetScale(float scale) { m_scale = scale; }
+    // The top bar and the money keep at least this share of their layout size in a small window.
+    float ReadableScale() const { return m_scale > 0.72f ? m_scale : 0.72f; }
 
     // Builds this frame's interface from the game's interface model; between ImGui::NewFrame
     // and ImGui::Render.
@@ -48,7 +50,6 @@ class HudView {
     void DrawGauges(const engine::Camera& camera);
     // Coins on the interface layer, flying to the money counter or from it to a pay spot.
     void DrawFlyingCoins();
-    void DrawEscapePopup();
     // A red line under the top bar while progress made in play is not in the store.
     void DrawSaveWarning();
     void DrawStick(const StickView& stick);

@@ -7,6 +7,9 @@
 // 1; "0 0" lets go. Each step holds until the next; the last holds to the end of the run.
 // Blank lines and lines starting with '#' are skipped. Before the first step the player's own
 // devices steer.
+//
+// A line "time key NAME" presses and releases a key at `time` instead: a letter or digit, or
+// Return, Escape, Up, Down, Left, Right, Tab or Space, in any case (the popups' and the HUD's keys).
 #include <string>
 #include <vector>
 
@@ -21,6 +24,10 @@ class InputScript {
         double time = 0;
         engine::Vec2 direction{0, 0};
     };
+    struct KeyStep {
+        double time = 0;
+        std::string key;  // as SDL names it: "Return", "Down", "T"
+    };
 
     // False with a one-line message naming the file and the line when it cannot be used.
     static bool Load(const std::string& path, InputScript* out, std::string* error);
@@ -29,11 +36,15 @@ class InputScript {
     // Sets the stick for `seconds` into play; leaves it alone before the first step, and while
     // the game has the stick switched off.
     void Apply(double seconds, engine::JoystickState& stick) const;
+    // The keys pressed after `from` seconds and up to `to`, in order.
+    std::vector<std::string> KeysBetween(double from, double to) const;
     const std::vector<Step>& steps() const { return m_steps; }
-    bool empty() const { return m_steps.empty(); }
+    const std::vector<KeyStep>& keys() const { return m_keys; }
+    bool empty() const { return m_steps.empty() && m_keys.empty(); }
 
   private:
     std::vector<Step> m_steps;
+    std::vector<KeyStep> m_keys;
 };
 
 }  // namespace sakanova::desktop

@@ -20,8 +20,12 @@
 #include "game/stations/ChefSeat.h"
 #include "game/stations/CounterSeat.h"
 #include "game/stations/FishingSeat.h"
+#include "game/travel/Travel.h"
 #include "game/tutorial/Tutorial_GuideArrow_StackPull.h"
 #include "game/tutorial/Tutorial_GuideArrow_StackPullSushibar.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/UIPopup_OfflineEarning.h"
+#include "game/ui/UIPopup_StageSelect.h"
 
 namespace sakanova {
 
@@ -33,6 +37,9 @@ constexpr int kWalkGiveUp = 60 * 40;  // frames before a walk that never arrives
 constexpr int kCollectUrgentBundles = 20;
 constexpr int kScriptPatience = 60 * 90;  // frames  // a pile this big is worth a walk at once
 constexpr float kSpotStand = 0.3f;
+// Money he takes along to the next restaurant: it starts with nothing open that earns, so he
+// leaves only once he can pay its first spots.
+constexpr int kTravelPurse = 500;
 constexpr float kHover = 0.05f;  // stick tilt that keeps him walking on the spot, never sitting
 
 AutoplayGoal SeatGoal(K kind, WorkerSeat* seat) {
@@ -57,7 +64,37 @@ bool WaitingToPay(const CounterSeat* counter) {
 
 AutoplayBoss::AutoplayBoss(uint64_t seed) : m_pilot(seed) {}
 
+AutoplayGoal AutoplayBoss::ArrowGoal(const AutoplayView& view) const {
+    AutoplayView::Arrow arrow = view.GuideArrow();
+    if (ObjectStack* pile = arrow.pile) {
+        CounterSeat* counter = view.Counter();
+        if (counter && pile == counter->ObjectStack())
+            return view.CounterBundles() > 0 ? PileGoal(K::CollectMoney, pile) : AutoplayGoal{};
+        for (ChefSeat* c : view.ChefSeats())
+            if (pile == c->ObjectStack())
+                return view.CarriedFish() > 0 && !pile->Max() ? PileGoal(K::DeliverFish, pile)
+                                                              : AutoplayGoal{};
+        if (pile->StackCount() > 0 && !view.CarryFull()) {
+            for (FishingSeat* f : view.FishingSeats())
+                if (pile == f->ObjectStack()) return PileGoal(K::TakeFish, pile);
+            for (ChairSeat* c : view.Chairs())
+                if (pile == c->ObjectStack()) return PileGoal(K::TakePlates, pile);
+        }
+        return AutoplayGoal{};
+    }
+    if (WorkerSeat* seat = arrow.seat; seat && view.SeatFreeForBoss(seat)) {
+        if (seat == view.Counter()) return SeatGoal(K::WorkCounter, seat);
+        for (ChefSeat* c : view.ChefSeats())
+            if (seat == c) return SeatGoal(K::Cook, seat);
+        for (FishingSeat* f : view.FishingSeats())
+            if (seat == f) return SeatGoal(K::Fish, seat);
+    }
+    return AutoplayGoal{};
+}
+
 AutoplayGoal AutoplayBoss::ScriptGoal(const AutoplayView& view) const {
+    // What the arrow shows first, as a player sees it.
+    if (AutoplayGoal g = ArrowGoal(view); g.kind != K::None) return g;
     Tutorial* entry = view.RunningEntry();
     if (dynamic_cast<Tutorial_GuideArrow_StackPullSushibar*>(entry) && !view.CarryFull()) {
         // The arrow asks for a chair's plates, washer or not.
@@ -97,7 +134,38 @@ AutoplayGoal AutoplayBoss::PlatesGoal(const AutoplayView& view, bool onlyFull) {
     return g;
 }
 
+bool AutoplayBoss::AnswerPopup(const AutoplayView* view) {
+    UIManager* ui = UIManager::TryInstance();
+    if (!ui) return false;
+    switch (ui->OpenedPopup()) {
+        case PopupType::None:
+            return false;
+        case PopupType::Income:
+            if (auto* income = ui->GetPopup<UIPopup_OfflineEarning>()) income->OnClickExit();
+            break;
+        case PopupType::StageSelect:
+            if (int next =
+                    view && view->ScriptFinished() && view->Money() >= kTravelPurse ? view->NextStage() : 0;
+                next > 0) {
+                if (auto* list = ui->GetPopup<UIPopup_StageSelect>()) list->SelectStage(next);
+            } else if (UIPopup* list = ui->Popup(PopupType::StageSelect)) {
+                list->OnClickExit();
+            }
+            break;
+        default:
+            // The back key closes anything else: the rating request, the quit question.
+            ui->BackKey();
+            break;
+    }
+    return true;
+}
+
 AutoplayGoal AutoplayBoss::Pick(const AutoplayView& view) {
+    if (view.ScriptFinished() && view.TravelSpot() && view.NextStage() > 0 && view.Money() >= kTravelPurse) {
+        AutoplayGoal g;
+        g.kind = K::Travel;
+        return g;
+    }
     int money = view.Money();
     int cheapest = -1;
     PayToOpen* spot = view.CheapestSpot(&cheapest);
@@ -200,6 +268,8 @@ bool AutoplayBoss::StillWorthIt(const AutoplayView& view, const AutoplayGoal& g)
         case K::TakeFish:
         case K::TakePlates:
             return g.pile->StackCount() > 0 && !view.CarryFull();
+        case K::Travel:
+            return view.TravelSpot() && view.NextStage() > 0 && view.Money() >= kTravelPurse;
         case K::Fish:
             if (!view.SeatFreeForBoss(g.seat)) return false;
             if (view.BossWorks(g.seat)) return view.Player()->CharacterState() != CharacterState::Daze;
@@ -215,10 +285,18 @@ void AutoplayBoss::Steer(engine::Engine& engine) {
     Stage* stage = gm && gm->gameStep == GameStep::InGame ? gm->CurrentStage : nullptr;
     if (!stage || !stage->PlayerController() || !stick.enabled) {
         // Loading, or the camera is showing something: the stick does nothing now.
+        AnswerPopup(nullptr);
         AutoplayPilot::Release(stick);
         return;
     }
     AutoplayView view(stage);
+    AnswerPopup(&view);
+    if (GameManager::TryInstance()->gameStep != GameStep::InGame || !stage->PlayerController() ||
+        !stage->PlayerController()->gameObject()->activeInHierarchy()) {
+        // His choice sent him off to another restaurant.
+        AutoplayPilot::Release(stick);
+        return;
+    }
     ++m_frame;
     ++m_goalFrames;
     if (m_goal.kind == K::WorkCounter) m_idleFrames = WaitingToPay(view.Counter()) ? 0 : m_idleFrames + 1;
@@ -252,6 +330,14 @@ void AutoplayBoss::Act(const AutoplayView& view, engine::Engine& engine, engine:
                 AutoplayPilot::Release(stick);
             else
                 m_pilot.Steer(at, to, mesh, stick);
+            return;
+        }
+        case K::Travel: {
+            Travel* spot = view.TravelSpot();
+            if (!spot) return AutoplayPilot::Release(stick);
+            if (view.BossSeated()) return AutoplayPilot::Push(stick, engine::Vec2(0, -1));
+            // Walking onto the spot opens the stage list; he answers it above.
+            m_pilot.Steer(at, spot->transform()->position(), mesh, stick);
             return;
         }
         case K::WorkCounter:

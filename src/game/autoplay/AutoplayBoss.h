@@ -23,14 +23,19 @@ class AutoplayBoss {
   public:
     explicit AutoplayBoss(uint64_t seed);
 
-    // Sets the stick for the coming frame.
+    // Answers the shown popup as a player would, then sets the stick for the coming frame.
     void Steer(engine::Engine& engine);
     const AutoplayGoal& Goal() const { return m_goal; }
 
   private:
     AutoplayGoal Pick(const AutoplayView& view);
+    // Taps what a player taps on an open popup: the earnings claim, the next stage once this
+    // restaurant's script is done, the way out of anything else. True while a popup is up.
+    static bool AnswerPopup(const AutoplayView* view);
     // What the script's waiting entry asks for, when the usual priorities would not do it.
     AutoplayGoal ScriptGoal(const AutoplayView& view) const;
+    // Where the guide arrow on screen points, when that is something he can do now.
+    AutoplayGoal ArrowGoal(const AutoplayView& view) const;
     // Plates to take off a chair, if the washer has room (with `onlyFull`, only off full piles).
     static AutoplayGoal PlatesGoal(const AutoplayView& view, bool onlyFull);
     bool StillWorthIt(const AutoplayView& view, const AutoplayGoal& goal) const;

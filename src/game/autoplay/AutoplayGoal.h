@@ -20,6 +20,7 @@ enum class AutoplayGoalKind : int32_t {
     TakeFish,       // pick fish off a fishing pile
     TakePlates,     // pick plates off a chair
     Fish,           // sit at a free fishing place
+    Travel,         // the script is done: walk to the travel spot for the next restaurant
     Wait,           // nothing worth doing: stand still
 };
 

@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/characters/PlayerController.h"
+#include "game/core/GameManager.h"
 #include "game/data/DataManager.h"
 #include "game/progress/PayToOpen.h"
 #include "game/save/UserDataManager.h"
@@ -17,9 +18,13 @@
 #include "game/stations/ChefSeat.h"
 #include "game/stations/CounterSeat.h"
 #include "game/stations/FishingSeat.h"
+#include "game/travel/Travel.h"
 #include "game/tutorial/Tutorial.h"
 #include "game/tutorial/Tutorial_GuideArrow_PayToOpen.h"
 #include "game/tutorial/Tutorial_OpenCheck.h"
+#include "game/ui/UIGuideController.h"
+#include "game/ui/UIIndicator.h"
+#include "game/ui/UIPopup_StageSelect.h"
 
 namespace sakanova {
 
@@ -60,9 +65,55 @@ Tutorial* AutoplayView::RunningEntry() const {
     return nullptr;
 }
 
+bool AutoplayView::ScriptFinished() const {
+    return m_stage && m_stage->StageLv > static_cast<int>(m_stage->stageProgressDataList.size());
+}
+
+Travel* AutoplayView::TravelSpot() const {
+    Travel* t = m_stage ? m_stage->travel.Get() : nullptr;
+    return t && t->gameObject()->activeInHierarchy() ? t : nullptr;
+}
+
+int AutoplayView::NextStage() const {
+    GameManager* gm = GameManager::TryInstance();
+    if (!gm) return 0;
+    int next = gm->CurrentStageNo + 1;
+    return UIPopup_StageSelect::CanTravelTo(next) ? next : 0;
+}
+
+AutoplayView::Arrow AutoplayView::GuideArrow() const {
+    Arrow arrow;
+    UIGuideController* guide = UIGuideController::TryInstance();
+    UIIndicator* shown = guide ? guide->CurrentArrow() : nullptr;
+    if (!shown) return arrow;
+    arrow.shown = true;
+    // The arrow stands over a spot, a seat's guide mark, or a pile (its base or its top item):
+    // the first of them up the followed object's parents.
+    for (engine::Transform* t = shown->Target(); t; t = t->parent()) {
+        engine::GameObject* go = t->gameObject();
+        if ((arrow.spot = go->GetComponent<PayToOpen>())) return arrow;
+        if ((arrow.pile = go->GetComponent<ObjectStack>())) return arrow;
+        auto marks = [&](WorkerSeat* seat) {
+            if (seat && seat->GuideTargetTransform() == t) arrow.seat = seat;
+            return arrow.seat != nullptr;
+        };
+        for (const auto& ref : m_stage->fishingSeats)
+            if (marks(ref.Get())) return arrow;
+        for (const auto& ref : m_stage->chefSeats)
+            if (marks(ref.Get())) return arrow;
+        for (const auto& [no, seat] : m_stage->counterSeatDictionary) {
+            (void)no;
+            if (marks(seat)) return arrow;
+        }
+    }
+    return arrow;
+}
+
 bool AutoplayView::SpotWaitsForScript(const PayToOpen* spot) const {
-    // While an entry of the current step is still guiding the player somewhere else, a player
-    // who follows the arrows leaves the step's spots alone.
+    // A player who follows the arrows pays the spot it points at and leaves the others alone
+    // while it points elsewhere; with no arrow up, while an entry of the current step still
+    // waits for something.
+    if (Arrow arrow = GuideArrow(); arrow.shown) return arrow.spot != spot;
     Tutorial* entry = RunningEntry();
     if (!entry) return false;
     if (auto* arrow = dynamic_cast<Tutorial_GuideArrow_PayToOpen*>(entry))

@@ -18,6 +18,7 @@ class CounterSeat;
 class ChairSeat;
 class DishObjectStack;
 class Tutorial;
+class Travel;
 
 class AutoplayView {
   public:
@@ -35,6 +36,22 @@ class AutoplayView {
     PayToOpen* CheapestSpot(int* cheapest, bool followScript = true) const;
     // The script's entry of the current step that is waiting for the player, or nullptr.
     Tutorial* RunningEntry() const;
+    // Every step of the stage's script is done.
+    bool ScriptFinished() const;
+    // The shown travel spot, or nullptr.
+    Travel* TravelSpot() const;
+    // The stage after this one, when the stage list would take him there; 0 when not.
+    int NextStage() const;
+
+    // What the guide arrow the player sees points at, if an arrow shows: a spot, a pile or a
+    // work seat (at most one of them is set).
+    struct Arrow {
+        bool shown = false;
+        PayToOpen* spot = nullptr;
+        ObjectStack* pile = nullptr;
+        WorkerSeat* seat = nullptr;
+    };
+    Arrow GuideArrow() const;
 
     std::vector<FishingSeat*> FishingSeats() const;  // open ones
     std::vector<ChefSeat*> ChefSeats() const;        // open ones

@@ -11,6 +11,8 @@
 #include "game/core/GameManager.h"
 #include "game/core/VariableManager.h"
 #include "game/save/UserDataManager.h"
+#include "game/ui/UIInGame.h"
+#include "game/ui/UIManager.h"
 
 namespace sakanova {
 
@@ -118,14 +120,24 @@ void BuffManager::Raise(BuffType type) {
 }
 
 // ---- the in-game interface ----
+namespace {
+UIInGame* Hud() {
+    UIManager* ui = UIManager::TryInstance();
+    return ui ? ui->GetUI<UIInGame>() : nullptr;
+}
+}  // namespace
+
 void BuffManager::ShowBuffState(BuffType type, bool active) {
     if (type == BuffType::Boost) m_stateShown = active;
+    if (UIInGame* hud = Hud()) hud->SetStateBuff(type, active);
 }
 void BuffManager::ShowBuffTime(BuffType type, float time) {
     if (type == BuffType::Boost) m_timeShown = time;
+    if (UIInGame* hud = Hud()) hud->SetBuffTime(type, time);
 }
 void BuffManager::ShowBoostEffect(bool on) {
     m_effectShown = on;
+    if (UIInGame* hud = Hud()) hud->SetBoostEffect(on);
 }
 
 // ---- the save ----

@@ -22,7 +22,9 @@
 #include "game/stacks/PickupObjectManager.h"
 #include "game/stage/Stage.h"
 #include "game/ui/LocalizeManager.h"
+#include "game/ui/UIInGame.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UIWorldPanels.h"
 
 namespace sakanova {
 
@@ -258,8 +260,7 @@ void GameManager::FinishLoadStage() {
         int m = static_cast<int>(minutes);
         int64_t income = offlineIncome ? offlineIncome(m) : CurrentStage->GetIncome(m);
         if (income > 0) {
-            UIManager::instance()->CloseAllPopup();
-            UIManager::instance()->OpenPopup(PopupType::Income, {income});
+            UIManager::instance()->SetPopup(PopupType::Income, {UIParam{income}}, true);
         }
     }
 
@@ -279,7 +280,9 @@ void GameManager::Travel(int no) {
     user->SetLastConnectTime(E().clock().Now());
     user->SaveStageData(true);
     AnalyticsManager::instance()->StepTimeSave();
+    if (UIInGame* hud = UIManager::instance()->GetUI<UIInGame>()) hud->Clear();
     if (onClearInGameUI) onClearInGameUI();
+    UIWorldPanels::Clear();  // no price, arrow or bubble of the restaurant left behind stays up
     CurrentStageNo = no;
     user->SetCurrentStageNo(no);
     AdsManager::instance()->SetInterstitial(false);

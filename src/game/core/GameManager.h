@@ -61,7 +61,7 @@ class GameManager : public SingletonComponent<GameManager> {
     // Builds the stage object for a template at once, instead of from the engine's templates a
     // share a frame (tests give their own stages).
     std::function<Stage*(const std::string& templateName)> spawnStage;
-    // Clears the in-game interface before a travel; set by the interface.
+    // Clears what else a travel leaves behind on the interface, after the HUD's own clear.
     std::function<void()> onClearInGameUI;
     // Offline earnings for `minutes` away; the stage's own reckoning when unset (tools and
     // tests supply their own).

@@ -59,6 +59,10 @@ class DataManager : public SingletonComponent<DataManager> {
     bool IsStageOpen(int no) const;
     // The unlock number of an offered stage; -1 for a stage not listed or not offered.
     int GetStageOpenCondition(int no) const;
+    // The highest stage number the stage table lists, offered or not; 0 for an empty table.
+    int HighestListedStage() const {
+        return m_stageOpenDataDictionary.empty() ? 0 : m_stageOpenDataDictionary.rbegin()->first;
+    }
     // The customer-count row serving `chairCount` chairs; nullptr when the table is empty.
     const CustomerCount* GetStageData(int chairCount) const;
     // A customer cap drawn from that row (the maximum never drawn); 0 without a row.

@@ -26,6 +26,8 @@ class AdsManager : public SingletonComponent<AdsManager> {
         ads->ShowRewardedVideo(std::move(finished));
     }
     void SetInterstitial(bool on) { m_interstitial = on; }
+    // Ads are switched on for this stage (the HUD shows its ad buttons on stage 1 only then).
+    bool EnableAds() const { return m_interstitial; }
 
     // The testers' switch on the developer panel.
     bool NoAds = false;

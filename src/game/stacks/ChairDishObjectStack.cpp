@@ -7,6 +7,7 @@
 #include "game/stacks/PickupObject.h"
 #include "game/stacks/PickupObjectManager.h"
 #include "game/stacks/StationSound.h"
+#include "game/ui/UIIndicatorController.h"
 
 namespace sakanova {
 
@@ -25,7 +26,10 @@ int ChairDishObjectStack::MaxCount() {
 
 bool ChairDishObjectStack::Max() const {
     bool full = StackCount() >= MaxCount();
-    if (full && m_think.empty()) m_think = "DishStack";
+    if (full && m_think.empty()) {
+        m_think = "DishStack";
+        UIIndicatorController::ShowThink(transform(), "DishStack", true);
+    }
     return full;
 }
 
@@ -55,6 +59,7 @@ void ChairDishObjectStack::Pickup(PickupObject* item, WorkerController* worker) 
     if (!item || !worker) return;
     ObjectStack::Pickup(item, worker);
     SaveCount();
+    if (!m_think.empty()) UIIndicatorController::ShowThink(transform(), "DishStack", false);
     m_think.clear();
     StationSound::Play(m_audio);
 }

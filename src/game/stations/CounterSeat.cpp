@@ -11,6 +11,7 @@
 #include "game/save/UserDataManager.h"
 #include "game/stacks/MoneyObjectStack.h"
 #include "game/stacks/StationSound.h"
+#include "game/ui/UIIndicatorController.h"
 
 namespace sakanova {
 
@@ -34,8 +35,9 @@ void CounterSeat::Initialize() {
 }
 
 void CounterSeat::RegistPayHuman(CustomerContoller* customer) {
+    if (m_currentPayCustomer.Get() != customer) SetCounterThink(false);
     m_currentPayCustomer.Reset(customer);
-    if (customer && (!Worker.Get() || state != ObjectInteractionStayState::Stay)) m_counterThink = true;
+    if (customer && (!Worker.Get() || state != ObjectInteractionStayState::Stay)) SetCounterThink(true);
 }
 
 void CounterSeat::InteractionStay() {
@@ -55,7 +57,7 @@ void CounterSeat::InteractionStayOut() {
     WorkerSeat::InteractionStayOut();
     // The time spent on a payment is lost: the next worker starts it again.
     m_counterTime = -1;
-    if (m_currentPayCustomer.Get()) m_counterThink = true;
+    if (m_currentPayCustomer.Get()) SetCounterThink(true);
     if (!w) return;
     if (player) {
         w->SetCharacter(CharacterType::Normal);
@@ -93,11 +95,17 @@ void CounterSeat::CompletePay() {
         PlayStats::Current().bundlesPaid += payment / perBundle;
     if (UserDataManager* user = UserDataManager::TryInstance()) user->RemoveWaitCounterCustomer(payment);
     if (MoneyObjectStack* pile = MoneyStack()) pile->PayMoney(payment, customer->transform()->position());
-    m_counterThink = false;
+    SetCounterThink(false);
     m_currentPayCustomer.Reset(nullptr);
     customer->LeaveCounter();
     StationSound::Vibrate();
     StationSound::Play(m_audio);
+}
+
+void CounterSeat::SetCounterThink(bool shown) {
+    m_counterThink = shown;
+    if (CustomerContoller* customer = m_currentPayCustomer.Get())
+        UIIndicatorController::ShowThink(customer->transform(), "Counter", shown);
 }
 
 }  // namespace sakanova

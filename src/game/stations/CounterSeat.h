@@ -45,6 +45,10 @@ class CounterSeat : public WorkerSeat {
   protected:
     void InteractionStay() override;
     void InteractionStayOut() override;
+
+  private:
+    // The "Counter" bubble over the waiting customer, shown or taken away.
+    void SetCounterThink(bool shown);
 };
 
 }  // namespace sakanova

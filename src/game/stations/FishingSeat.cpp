@@ -18,6 +18,7 @@
 #include "game/stacks/PickupObject.h"
 #include "game/stacks/PickupObjectManager.h"
 #include "game/stacks/StationSound.h"
+#include "game/ui/UIIndicatorController.h"
 
 namespace sakanova {
 
@@ -163,7 +164,7 @@ void FishingSeat::Update() {
     WorkerSeat::Update();
     HumanController* w = Worker.Get();
     if (state != ObjectInteractionStayState::Stay || !w) {
-        if (!m_think.empty() && PileHasRoom()) m_think.clear();
+        if (!m_think.empty() && PileHasRoom()) SetThink(false);
         return;
     }
     if (m_fishGetWait > 0) {
@@ -181,12 +182,20 @@ void FishingSeat::Update() {
     }
     if (!m_daze) return;
     if (!PileHasRoom()) {
-        if (!IsPlayerWorker() && m_think.empty()) m_think = "FishStack";
+        if (!IsPlayerWorker() && m_think.empty()) SetThink(true);
         return;
     }
     m_daze = false;
     FishingSetting();
-    if (!IsPlayerWorker()) m_think.clear();
+    if (!IsPlayerWorker()) SetThink(false);
+}
+
+void FishingSeat::SetThink(bool shown) {
+    if (shown)
+        m_think = "FishStack";
+    else
+        m_think.clear();
+    UIIndicatorController::ShowThink(transform(), "FishStack", shown);
 }
 
 }  // namespace sakanova

@@ -68,6 +68,8 @@ class FishingSeat : public WorkerSeat {
     void CatchFish();
     bool PileHasRoom() const;
     void RodToRack();
+    // The "FishStack" bubble over the seat, shown or taken away.
+    void SetThink(bool shown);
 };
 
 }  // namespace sakanova

@@ -48,6 +48,7 @@ void Tutorial_GuideArrow_CounterSeat::Update() {
         const CounterWaitingLine* head = path ? path->FirstCounterWaitingList() : nullptr;
         if (seat && (!head || !head->HasCustomer())) return;
         m_enter = true;
+        Tutorial_GuideArrow::Execute();
     }
     if (seat && !(seat->Worker.Get() && seat->State() == ObjectInteractionStayState::Stay)) return;
     SetEnabled(false);

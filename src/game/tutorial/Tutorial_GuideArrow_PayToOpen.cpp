@@ -21,7 +21,6 @@ void Tutorial_GuideArrow_PayToOpen::Reflect(engine::FieldTable<Tutorial_GuideArr
     t.Field("m_payToOpen", &Tutorial_GuideArrow_PayToOpen::m_payToOpen);
 }
 
-// The on-screen arrow joins with the guide indicators of the interface; the wait is the game's.
 void Tutorial_GuideArrow_PayToOpen::Execute() {
     engine::Transform* target = m_target.Get();
     m_payToOpen.Reset(target ? target->gameObject()->GetComponent<PayToOpen>() : nullptr);
@@ -30,6 +29,7 @@ void Tutorial_GuideArrow_PayToOpen::Execute() {
         Success();
         return;
     }
+    Tutorial_GuideArrow::Execute();
     SetEnabled(true);
 }
 

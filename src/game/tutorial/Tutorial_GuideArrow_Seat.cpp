@@ -31,13 +31,13 @@ bool Tutorial_GuideArrow_Seat::Worked() const {
     return seat && seat->Worker.Get() && seat->State() == ObjectInteractionStayState::Stay;
 }
 
-// The on-screen arrow joins with the guide indicators of the interface; the wait is the game's.
 void Tutorial_GuideArrow_Seat::Execute() {
     if (!m_workSeat.Get()) {
         engine::Log::Write("Tutorial_GuideArrow_Seat : no seat to point at, the script goes on");
         Success();
         return;
     }
+    Tutorial_GuideArrow::Execute();
     SetEnabled(true);
 }
 

@@ -30,18 +30,27 @@ void Tutorial_GuideArrow_StackPull::Execute() {
         Success();
         return;
     }
+    Tutorial_GuideArrow::Execute();
+    ShowArrow(false);
     SetEnabled(true);
 }
 
-// Shown once something lies on the pile; done when the player has emptied it.
+// Shown once something lies on the pile, over its top item; done when the player has emptied it.
 void Tutorial_GuideArrow_StackPull::Update() {
     const Stack* pile = m_stack.Get();
     int count = pile ? pile->StackCount() : 0;
     if (pile && !m_shown) {
         m_shown = count > 0;
+        if (m_shown) {
+            ShowArrow(true);
+            ArrowFollows(pile->LastTransform());
+        }
         return;
     }
-    if (pile && count > 0) return;
+    if (pile && count > 0) {
+        ArrowFollows(pile->LastTransform());
+        return;
+    }
     SetEnabled(false);
     Success();
 }

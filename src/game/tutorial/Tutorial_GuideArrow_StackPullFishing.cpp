@@ -32,6 +32,8 @@ void Tutorial_GuideArrow_StackPullFishing::Execute() {
         Success();
         return;
     }
+    Tutorial_GuideArrow::Execute();
+    ShowArrow(false);
     SetEnabled(true);
 }
 
@@ -43,10 +45,13 @@ void Tutorial_GuideArrow_StackPullFishing::Update() {
         if (count > 0) {
             m_shown = true;
             m_prevStackCount = count;
+            ShowArrow(true);
+            ArrowFollows(pile->LastTransform());
         }
         return;
     }
     if (pile && count >= m_prevStackCount) {
+        if (count > m_prevStackCount) ArrowFollows(pile->LastTransform());
         m_prevStackCount = count;
         return;
     }

@@ -29,12 +29,17 @@ void Tutorial_GuideArrow_StackPush::Execute() {
         Success();
         return;
     }
+    Tutorial_GuideArrow::Execute();
+    ArrowFollows(m_stack.Get()->LastTransform());
     SetEnabled(true);
 }
 
 void Tutorial_GuideArrow_StackPush::Update() {
     const Stack* pile = m_stack.Get();
-    if (pile && pile->StackCount() <= 0) return;
+    if (pile && pile->StackCount() <= 0) {
+        ArrowFollows(pile->LastTransform());
+        return;
+    }
     SetEnabled(false);
     Success();
 }

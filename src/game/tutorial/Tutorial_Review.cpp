@@ -28,8 +28,7 @@ void Tutorial_Review::Execute() {
     // Written before the popup shows: a player who quits instead of answering is not asked again.
     user->SetReview(true);
     UIManager* ui = UIManager::instance();
-    ui->CloseAllPopup();
-    ui->OpenPopup(PopupType::Rating);
+    ui->SetPopup(PopupType::Rating, {}, true);
     if (!ui->popupPresenter) {
         // Nobody can answer it here; the script must not wait for an answer that never comes.
         engine::Log::Write(
@@ -41,7 +40,7 @@ void Tutorial_Review::Execute() {
 
 void Tutorial_Review::Update() {
     UIManager* ui = UIManager::TryInstance();
-    if (ui && ui->OpenedPopup() == PopupType::Rating) return;
+    if (ui && ui->PopupShown(PopupType::Rating)) return;
     SetEnabled(false);
     Success();
 }

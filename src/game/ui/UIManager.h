@@ -1,8 +1,13 @@
 #pragma once
-// The interface's model: which screen shows, the loading gauge, open popups, the money
-// counter and the boss's interaction gauge. The front end draws from it; the game only
-// changes it.
+// Owns every screen of the game: the full-screen roots by game step (the loading screen, the
+// in-game HUD), the popups by popup type, the money counter, the movement stick, the boss's
+// interaction gauge and the developer panel. Other parts of the game never show or hide a
+// screen themselves: they call SetUI, SetPopup, GetUI and GetPopup here. The front end draws
+// from it; the game only changes it.
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/scene/ObjectRef.h"
@@ -13,38 +18,78 @@
 #include "game/ui/UIDebug.h"
 #include "game/ui/UIGlobal.h"
 #include "game/ui/UIInteraction.h"
+#include "game/ui/UIParams.h"
+#include "game/ui/UIPopup.h"
+#include "game/ui/UIRoot.h"
 
 namespace sakanova {
 
 class UIManager : public SingletonComponent<UIManager> {
     SAKANOVA_COMPONENT(UIManager)
   public:
-    void Load(std::function<void()> complete) override;
-    // Shows the screen of `type`; the money counter shows exactly in play, and entering play
-    // starts the interaction gauge empty and hidden.
-    void SetUI(UIType type);
-    UIType CurrentUI() const { return m_ui; }
+    UIManager();
+    ~UIManager() override;
 
-    // Moves the loading bar from its current fill to `fill` linearly over `seconds`.
+    // Index = GameStep value: 0 the loading screen, 1 the in-game HUD.
+    std::vector<std::unique_ptr<UIRoot>> uis;
+    // Index = PopupType value; a value with no popup holds none and every loop skips it.
+    std::vector<std::unique_ptr<UIPopup>> popups;
+
+    // The pages the option popup's privacy button and a happy rating open.
+    std::string privacyPolicyUrl = "https://sakanova.example/privacy";
+    std::string storeUrl = "https://sakanova.example/store";
+    // Opens an address in the player's browser; set by a front end that can. False when it
+    // could not.
+    std::function<bool(const std::string&)> urlOpener;
+    void OpenURL(const std::string& url);
+
+    void Load(std::function<void()> complete) override;
+    // Shows the root of `step` alone and enters it; the money counter shows exactly in play.
+    void SetUI(GameStep step, const UIParams& params = {});
+    UIType CurrentUI() const { return m_ui; }
+    // With `allOff` every popup is hidden first; None stops there. Otherwise the popup of
+    // `type` shows and enters with `params`.
+    void SetPopup(PopupType type, const UIParams& params, bool allOff);
+    // Hides one popup, if it is shown.
+    void HidePopup(PopupType type);
+    bool PopupShown(PopupType type) const;
+    UIPopup* Popup(PopupType type) const;
+
+    // The first root or popup that is a T (or derives from it); none gives nullptr.
+    template <class T>
+    T* GetUI() const {
+        for (const auto& root : uis)
+            if (auto* t = dynamic_cast<T*>(root.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    T* GetPopup() const {
+        for (const auto& popup : popups)
+            if (auto* t = dynamic_cast<T*>(popup.get())) return t;
+        return nullptr;
+    }
+
+    // The loading screen's gauge: moves from its current fill to `fill` linearly over `seconds`.
     void SetLoadingGauge(float fill, float seconds);
-    float LoadingGauge() const { return m_gauge; }
-    float LoadingGaugeTarget() const { return m_gaugeTo; }
+    float LoadingGauge() const;
+    float LoadingGaugeTarget() const;
 
     // A front end that draws popups and lets the player close them sets this. Without one (the
     // headless game) nobody could ever close a popup that waits for the player.
     bool popupPresenter = false;
 
-    // Every popup opens alone. The quit question notes the moment it was asked as the stage's
-    // last visit, so offline earnings count from there even if the player stays.
+    // Shorthands: a popup alone with number parameters, and every popup closed.
     void OpenPopup(PopupType type, std::vector<int64_t> params = {});
-    void CloseAllPopup();
+    void CloseAllPopup() { SetPopup(PopupType::None, {}, true); }
     // The quit question's quit button: the game ends (with the quit notice, so nothing is lost).
     void QuitGame();
-    PopupType OpenedPopup() const { return m_popup; }
-    const std::vector<int64_t>& PopupParams() const { return m_popupParams; }
+    // The shown popup with the highest type value, None when no popup is shown.
+    PopupType OpenedPopup() const;
 
-    // The loading bar, and the back key in play: it closes the open popup, or asks whether to quit.
+    // The screens' own frame work, and the back key in play: it hides the topmost shown
+    // popup, or asks whether to quit.
     void Update() override;
+    void BackKey();
 
     // The movement stick, on the engine's joystick input.
     Joystick* joystick();
@@ -59,11 +104,11 @@ class UIManager : public SingletonComponent<UIManager> {
     bool InterfaceShown() const { return m_uIDebug.UIOnOff(); }
 
   private:
+    // No banner is shown in this game, so the bottom marker sits at its anchor.
+    void ApplyBottomInset();
+    void SetUIRect(float bottom);
+
     UIType m_ui = UIType::Loading;
-    float m_gauge = 0, m_gaugeFrom = 0, m_gaugeTo = 0;
-    float m_gaugeTime = 0, m_gaugeDuration = 0;
-    PopupType m_popup = PopupType::None;
-    std::vector<int64_t> m_popupParams;
     Joystick m_joystick;
     engine::ObjectRef<UIGlobal> m_uIGlobal;
     UIInteraction m_uIInteraction;

@@ -9,52 +9,31 @@
 namespace sakanova {
 
 void UIPay::Reflect(engine::FieldTable<UIPay>& t) {
-    t.Field("position", &UIPay::position);
+    t.Inherit<UIFollow>();
 }
 
 SAKANOVA_REGISTER_COMPONENT(UIPay)
 
-engine::WorldText* UIPay::Text() {
-    if (!m_valueText.Get()) {
-        engine::WorldText* text = GetComponent<engine::WorldText>();
-        if (!text) text = gameObject()->AddComponent<engine::WorldText>();
-        text->fontSize = 0.5f;
-        m_valueText = text;
-    }
-    return m_valueText.Get();
+std::string UIPay::GetText(int id) {
+    LocalizeManager* loc = LocalizeManager::TryInstance();
+    return loc ? loc->GetText(id) : std::string();
 }
 
 void UIPay::Initialize(engine::Transform* followed) {
-    target = followed;
-    Text();
-    Place();
+    m_freeText = GetText(WordIds::Free);
+    UIFollow::Initialize(followed);
 }
 
 void UIPay::SetValue(int money) {
     Value = money;
     ShowFree = money <= 0;
-    if (ShowFree) {
-        LocalizeManager* loc = LocalizeManager::TryInstance();
-        Text()->text = loc ? loc->GetText(WordIds::Free) : std::string("FREE");
-    } else {
-        Text()->text = Function::GetMoneyString(money);
-    }
+    m_valueText = ShowFree ? std::string() : Function::GetMoneyString(money);
 }
 
-bool UIPay::Visible() const {
+void UIPay::Follow() {
+    UIFollow::Follow();
     engine::Transform* t = target.Get();
-    return t && t->gameObject()->activeInHierarchy();
-}
-
-void UIPay::Place() {
-    engine::Transform* t = target.Get();
-    if (!t) return;
-    transform()->SetPosition(t->position() + position);
-    if (engine::WorldText* text = m_valueText.Get()) text->visible = Visible();
-}
-
-void UIPay::LateUpdate() {
-    Place();
+    m_bodyShown = t && t->gameObject()->activeInHierarchy();
 }
 
 }  // namespace sakanova

@@ -38,6 +38,12 @@ bool UIPayInteraction::HasImage(const std::string& tag) {
     return false;
 }
 
+std::vector<std::string> UIPayInteraction::Pictures() {
+    std::vector<std::string> out;
+    for (const Row& r : kRows) out.emplace_back(r.picture);
+    return out;
+}
+
 void UIPayInteraction::SetImage(const std::string& tag) {
     for (const Row& r : kRows) {
         if (r.tag != tag) continue;

@@ -1,6 +1,7 @@
 #pragma once
 // The price panel of a station spot: the station's picture and name over the price.
 #include <string>
+#include <vector>
 
 #include "game/ui/UIPay.h"
 
@@ -19,6 +20,8 @@ class UIPayInteraction : public UIPay {
     void SetImage(const std::string& tag);
     // True for the tags that have a picture and a name.
     static bool HasImage(const std::string& tag);
+    // Every station picture the panel may show.
+    static std::vector<std::string> Pictures();
 };
 
 }  // namespace sakanova

@@ -32,34 +32,42 @@ void UIPayWorker::SetBuyType(bool affordable) {
 void UIPayWorker::ShowBuyState() {
     ValueColor = m_enableBuy ? engine::Vec4(1, 1, 1, 1) : engine::Vec4(1, 0, 0, 1);
     AdsShown = !m_enableBuy;
-    Text()->color = ValueColor;
 }
 
+namespace {
+using C = CharacterType;
+using U = WorkerUpgradeType;
+struct Row {
+    C staff;
+    U upgrade;
+    const char* picture;
+};
+constexpr Row kRows[] = {
+    {C::Normal, U::Hire, "Texture/Worker/Player"},
+    {C::Normal, U::PlayerSpeedUp, "Texture/Worker/PlayerUpgradeSpeed"},
+    {C::Normal, U::PlayerCarryUp, "Texture/Worker/PlayerUpgradeStorage"},
+    {C::Fishing, U::Hire, "Texture/Worker/Fishing"},
+    {C::Fishing, U::FishingSpeedUp, "Texture/Worker/FishingUpgradeSpeed"},
+    {C::Fishing, U::FishingStorageUp, "Texture/Worker/FishingUpgradeStorage"},
+    {C::Cooking, U::Hire, "Texture/Worker/Cooking"},
+    {C::Cooking, U::CookSpeedUp, "Texture/Worker/CookingUpgradeSpeed"},
+    {C::Cooking, U::CookStorageUp, "Texture/Worker/CookingUpgradeStorage"},
+    {C::Counter, U::Hire, "Texture/Worker/Counter"},
+    {C::Serving, U::Hire, "Texture/Worker/Serving"},
+    {C::Serving, U::ServingSpeedUp, "Texture/Worker/ServingUpgradeSpeed"},
+    {C::Serving, U::ServingCarryUp, "Texture/Worker/ServingUpgradeStorage"},
+};
+}  // namespace
+
 void UIPayWorker::SetImage(CharacterType staff, WorkerUpgradeType upgrade) {
-    using C = CharacterType;
-    using U = WorkerUpgradeType;
-    struct Row {
-        C staff;
-        U upgrade;
-        const char* picture;
-    };
-    static constexpr Row kRows[] = {
-        {C::Normal, U::Hire, "Texture/Worker/Player"},
-        {C::Normal, U::PlayerSpeedUp, "Texture/Worker/PlayerUpgradeSpeed"},
-        {C::Normal, U::PlayerCarryUp, "Texture/Worker/PlayerUpgradeStorage"},
-        {C::Fishing, U::Hire, "Texture/Worker/Fishing"},
-        {C::Fishing, U::FishingSpeedUp, "Texture/Worker/FishingUpgradeSpeed"},
-        {C::Fishing, U::FishingStorageUp, "Texture/Worker/FishingUpgradeStorage"},
-        {C::Cooking, U::Hire, "Texture/Worker/Cooking"},
-        {C::Cooking, U::CookSpeedUp, "Texture/Worker/CookingUpgradeSpeed"},
-        {C::Cooking, U::CookStorageUp, "Texture/Worker/CookingUpgradeStorage"},
-        {C::Counter, U::Hire, "Texture/Worker/Counter"},
-        {C::Serving, U::Hire, "Texture/Worker/Serving"},
-        {C::Serving, U::ServingSpeedUp, "Texture/Worker/ServingUpgradeSpeed"},
-        {C::Serving, U::ServingCarryUp, "Texture/Worker/ServingUpgradeStorage"},
-    };
     for (const Row& r : kRows)
         if (r.staff == staff && r.upgrade == upgrade) Picture = r.picture;
+}
+
+std::vector<std::string> UIPayWorker::Pictures() {
+    std::vector<std::string> out;
+    for (const Row& r : kRows) out.emplace_back(r.picture);
+    return out;
 }
 
 void UIPayWorker::SetUpgradeType(WorkerUpgradeType upgrade) {

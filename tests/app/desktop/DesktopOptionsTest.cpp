@@ -18,7 +18,7 @@ TEST(DesktopOptions, ReadsEveryFlag) {
     DesktopOptions o;
     std::string error;
     ASSERT_TRUE(Parse({"--data-dir", "/tmp/x", "--seed", "42", "--screenshot", "s.png", "--after", "2.5",
-                       "--autoplay", "--shape-gallery", "--develop", "--overlays"},
+                       "--autoplay", "--shape-gallery", "--develop", "--overlays", "--popup", "Income"},
                       &o, &error))
         << error;
     EXPECT_EQ(o.dataDir, "/tmp/x");
@@ -29,6 +29,7 @@ TEST(DesktopOptions, ReadsEveryFlag) {
     EXPECT_TRUE(o.shapeGallery);
     EXPECT_TRUE(o.develop);
     EXPECT_TRUE(o.overlays);
+    EXPECT_EQ(o.popup, "Income");
 
     DesktopOptions plain;
     ASSERT_TRUE(Parse({}, &plain, &error));
@@ -55,6 +56,8 @@ TEST(DesktopOptions, BadCommandLinesAreRefusedWithTheReason) {
         {{"--screenshot", ""}, "--screenshot"},
         {{"--data-dir", ""}, "--data-dir"},
         {{"stage2"}, "stage2"},
+        {{"--popup", "Shop"}, "'Shop'"},
+        {{"--popup", ""}, "--popup"},
     };
     for (const Case& c : cases) {
         DesktopOptions o;

@@ -72,3 +72,49 @@ TEST(InputScript, BadScriptsAreRefusedNamingTheLine) {
 
 }  // namespace
 }  // namespace sakanova::desktop
+
+namespace sakanova::desktop {
+namespace {
+
+TEST(InputScriptKeys, KeysArePressedOnceInTheirOwnTimeBesideTheStick) {
+    InputScript s;
+    std::string error;
+    ASSERT_TRUE(
+        InputScript::Parse("0 1 0\n2 key Down\n2 key return\n3 0 0\n4.5 key t\n", "keys.txt", &s, &error))
+        << error;
+    struct Case {
+        double from, to;
+        std::vector<std::string> keys;
+    } cases[] = {{-1, 1.9, {}},
+                 {1.9, 2.0, {"Down", "Return"}},
+                 {2.0, 4.0, {}},
+                 {4.0, 10, {"T"}},
+                 {-1, 100, {"Down", "Return", "T"}}};
+    for (const Case& c : cases) EXPECT_EQ(s.KeysBetween(c.from, c.to), c.keys) << c.from << ".." << c.to;
+    // The stick steps are untouched by the keys between them.
+    engine::JoystickState stick;
+    s.Apply(2.5, stick);
+    EXPECT_EQ(stick.direction, Vec2(1, 0));
+    // A script of keys alone is a script.
+    EXPECT_TRUE(InputScript::Parse("1 key Escape\n", "k.txt", &s, &error)) << error;
+}
+
+TEST(InputScriptKeys, BadKeyLinesAreRefusedNamingTheLine) {
+    struct Case {
+        const char* text;
+        const char* mentions;
+    };
+    for (Case c : {Case{"1 key\n", "keys.txt:1: expected a key name"},
+                   Case{"1 key F13\n", "keys.txt:1: unknown key \"F13\""},
+                   Case{"1 key Down up\n", "keys.txt:1: unexpected \"up\""},
+                   Case{"2 key Down\n1 key Up\n", "keys.txt:2: the times must not go backwards"},
+                   Case{"-1 key Down\n", "not be negative"}}) {
+        InputScript s;
+        std::string error;
+        EXPECT_FALSE(InputScript::Parse(c.text, "keys.txt", &s, &error)) << c.text;
+        EXPECT_NE(error.find(c.mentions), std::string::npos) << c.text << " -> " << error;
+    }
+}
+
+}  // namespace
+}  // namespace sakanova::desktop

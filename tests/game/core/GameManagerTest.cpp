@@ -11,6 +11,7 @@
 #include "game/save/UserDataManager.h"
 #include "game/stage/Stage.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UIPopup_OfflineEarning.h"
 #include "support/GameHarness.h"
 
 namespace sakanova {
@@ -253,7 +254,8 @@ TEST(GameManagerOfflineIncome, ThePopupOpensOnlyForEnoughMinutesAwayAndSomeIncom
         EXPECT_EQ(asked, c.minutesAsked) << c.what;
         if (c.popup) {
             EXPECT_EQ(UIManager::instance()->OpenedPopup(), PopupType::Income) << c.what;
-            EXPECT_EQ(UIManager::instance()->PopupParams(), std::vector<int64_t>{c.income}) << c.what;
+            EXPECT_EQ(UIManager::instance()->GetPopup<UIPopup_OfflineEarning>()->earned, c.income) << c.what;
+            EXPECT_FALSE(UIManager::instance()->PopupShown(PopupType::Option)) << c.what;
         } else {
             EXPECT_NE(UIManager::instance()->OpenedPopup(), PopupType::Income) << c.what;
         }

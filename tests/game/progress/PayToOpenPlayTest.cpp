@@ -128,10 +128,11 @@ TEST(PayToOpenPlay, EveryShownSpotHasAVisiblePriceOverIt) {
     for (PayToOpen* spot : h.engine().scene().FindObjectsOfType<PayToOpen>()) {
         ++shown;
         ASSERT_NE(spot->Panel(), nullptr) << spot->gameObject()->name();
-        auto* text = spot->Panel()->gameObject()->GetComponent<engine::WorldText>();
-        ASSERT_NE(text, nullptr) << spot->gameObject()->name();
-        EXPECT_TRUE(text->visible && text->gameObject()->activeInHierarchy()) << spot->gameObject()->name();
-        EXPECT_FALSE(text->text.empty()) << spot->gameObject()->name();
+        UIPay* panel = spot->Panel();
+        EXPECT_TRUE(panel->Visible() && panel->gameObject()->activeInHierarchy())
+            << spot->gameObject()->name();
+        EXPECT_FALSE(panel->ShowFree ? panel->FreeText().empty() : panel->ValueText().empty())
+            << spot->gameObject()->name();
     }
     EXPECT_GT(shown, 0) << "the first step shows at least one spot";
 }
