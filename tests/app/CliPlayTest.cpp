@@ -114,6 +114,9 @@ TEST_F(CliPlayTest, BadInputExitsNonZeroWithExactlyOneLineOnStandardError) {
         {"stage not a number", {"play", "--stage", "two"}},
         {"stage with the full restaurant", {"play", "--stage", "2", "--full-restaurant"}},
         {"unwritable data folder", {"play", "--frames", "1", "--data-dir", "/proc/forbidden"}},
+        {"video fill not a fill", {"play", "--frames", "1", "--video-fill", "often"}},
+        {"video fill above all", {"play", "--frames", "1", "--video-fill", "120%"}},
+        {"video fill without a value", {"play", "--frames", "1", "--video-fill"}},
     };
     for (const auto& c : cases) {
         RunResult r = Run(c.args);

@@ -21,11 +21,13 @@
 #include "app/cli/StageArrivalSave.h"
 #include "app/cli/StopSignals.h"
 #include "engine/log/Log.h"
+#include "engine/services/AdFill.h"
 #include "engine/time/FrameWork.h"
 #include "engine/time/WallClock.h"
 #include "game/autoplay/AutoplayRun.h"
 #include "game/core/Enums.h"
 #include "game/core/GameManager.h"
+#include "game/core/PlayStats.h"
 #include "game/data/DataManager.h"
 #include "game/save/UserDataManager.h"
 #include "game/session/GameSession.h"
@@ -78,6 +80,12 @@ bool WriteFullRestaurant(const std::string& exe, const std::string& dir, std::st
     return FullRestaurantSave::Write(*stage, error);
 }
 
+// The fill the run's video provider used, as the report names it.
+std::string VideoFillText(const std::string& flag) {
+    engine::AdFill fill;
+    return engine::AdFill::Resolve(flag, "never", &fill, nullptr) ? fill.Text() : flag;
+}
+
 }  // namespace
 
 int RunPlay(int argc, char** argv) {
@@ -85,7 +93,8 @@ int RunPlay(int argc, char** argv) {
     CliArgs args;
     std::string error;
     if (!args.Parse(argc, argv, 2,
-                    {"--frames", "--seconds", "--minutes", "--data-dir", "--seed", "--report", "--stage"},
+                    {"--frames", "--seconds", "--minutes", "--data-dir", "--seed", "--report", "--stage",
+                     "--video-fill"},
                     {"--autoplay", "--full-restaurant", "--without-servers"}, &error)) {
         std::fprintf(stderr, "sakanova-cli play: %s\n", error.c_str());
         return 2;
@@ -124,6 +133,11 @@ int RunPlay(int argc, char** argv) {
     bool autoplay = args.Has("--autoplay");
     long long seed = 1;
     if (args.Has("--seed") && !args.GetInt("--seed", 0, 0x7fffffffffffffffLL, &seed, &error)) {
+        std::fprintf(stderr, "sakanova-cli play: %s\n", error.c_str());
+        return 2;
+    }
+
+    if (engine::AdFill fill; !engine::AdFill::Resolve(args.Get("--video-fill"), "never", &fill, &error)) {
         std::fprintf(stderr, "sakanova-cli play: %s\n", error.c_str());
         return 2;
     }
@@ -193,6 +207,7 @@ int RunPlay(int argc, char** argv) {
     options.exePath = argv[0];
     options.dataDir = dataDir;
     options.seed = static_cast<uint64_t>(seed);
+    options.videoFill = args.Get("--video-fill");
     // The boss's run is replayed exactly from its seed: the wall clock (offline earnings) moves
     // with the game instead of the machine's time.
     engine::FixedClock* clock = nullptr;
@@ -331,10 +346,16 @@ int RunPlay(int argc, char** argv) {
             {"meanFrameUs", ran > 0 ? frameUsSum / static_cast<double>(ran) : 0.0},
             {"peakRssMb", PeakRssMb()},
         };
-        if (run)
+        if (run) {
             report.update(run->Counters());
-        else
-            report.update(watch.Report());
+            const PlayStats& s = PlayStats::Current();
+            report["videos"] = {{"fill", VideoFillText(args.Get("--video-fill"))},
+                                {"watched", s.videosWatched},
+                                {"failed", s.videosFailed},
+                                {"spotsOpened", s.videoOpens},
+                                {"boostsTaken", s.boostsTaken}};
+        }
+        if (!run) report.update(watch.Report());
         if (stopSignal) report["stoppedBySignal"] = stopSignal;
         report["progressStored"] = !unsaved;
         if (!failures.empty()) report["saveWriteFailures"] = failures;

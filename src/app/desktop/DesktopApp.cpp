@@ -14,12 +14,17 @@
 #include "app/desktop/PngWriter.h"
 #include "app/desktop/PopupView.h"
 #include "app/desktop/SdlAudioService.h"
+#include "app/desktop/SdlHapticsService.h"
 #include "app/desktop/ShapeGallery.h"
+#include "app/desktop/SponsorBreakView.h"
 #include "app/desktop/WindowFit.h"
 #include "app/desktop/WorldUiView.h"
 #include "engine/log/Log.h"
 #include "game/characters/PlayerController.h"
+#include "game/core/BuffManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/VariableManager.h"
+#include "game/services/AdsManager.h"
 #include "game/ui/LocalizeManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIPopup_StageSelect.h"
@@ -73,6 +78,7 @@ int DesktopApp::Run(int argc, char** argv) {
     }
     engine::Engine& engine = m_session->engine();
     engine.services().audio = std::make_unique<SdlAudioService>();
+    InstallServices();
     if (m_options.autoplay) {
         m_autoplay = std::make_unique<AutoplayBoss>(m_options.seed);
         engine::Log::Write("Autoplay : the boss plays by himself");
@@ -104,6 +110,10 @@ int DesktopApp::Run(int argc, char** argv) {
         m_input.Update(engine.input(), m_window, ImGui::GetIO().WantCaptureMouse,
                        ImGui::GetIO().WantTextInput || PopupView::Modal());
         const double step = screenshot ? kFixedFrame : realDelta;
+        // The sponsor break counts in real time (fixed frames for a screenshot); while it shows
+        // the game stands still: no frame is played, no input reaches it.
+        m_ads->Advance(step);
+        const bool breakShowing = BreakShowing();
         if (m_scripted) {
             if (m_playSeconds < 0 && m_session->InGame()) m_playSeconds = 0;
             if (m_playSeconds >= 0) {
@@ -112,10 +122,11 @@ int DesktopApp::Run(int argc, char** argv) {
             }
         }
         // The self-playing boss has the last word on the stick.
-        if (m_autoplay) m_autoplay->Steer(engine);
+        if (m_autoplay && !breakShowing) m_autoplay->Steer(engine);
         Uint64 gameStart = SDL_GetPerformanceCounter();
-        m_session->Frame(static_cast<float>(step));
+        if (!breakShowing) m_session->Frame(static_cast<float>(step));
         if (m_session->InGame()) ApplyDeveloperFlags();
+        if (m_options.sponsorBreak) AskSponsorBreak();
         if (m_options.shapeGallery && !m_galleryShown && m_session->InGame()) {
             // In front of the boss (towards the camera), where any window shows it.
             const auto* boss = engine.scene().FindObjectOfType<PlayerController>();
@@ -125,7 +136,7 @@ int DesktopApp::Run(int argc, char** argv) {
             m_galleryShown = true;
         }
         double gameSeconds = static_cast<double>(SDL_GetPerformanceCounter() - gameStart) / ticksPerSecond;
-        if (m_playSeconds >= 0)
+        if (m_playSeconds >= 0 && !breakShowing)
             m_playSeconds += std::min(step, static_cast<double>(engine.config().maxDeltaTime));
         ++frame;
         if (m_session->StartFailed(&error)) {
@@ -133,9 +144,14 @@ int DesktopApp::Run(int argc, char** argv) {
             exitCode = 1;
             break;
         }
-        m_worldUi->Draw();
-        m_hud->Draw(m_input.View());
-        m_popups->Draw();
+        // The break covers the whole window; the HUD and popups are not drawn under it.
+        if (breakShowing) {
+            if (m_break->Draw(*m_ads)) m_ads->CloseBreak();
+        } else {
+            m_worldUi->Draw();
+            m_hud->Draw(m_input.View());
+            m_popups->Draw();
+        }
         m_debug->Draw();
         ImGui::Render();
         if (engine.quitRequested) m_running = false;
@@ -241,6 +257,7 @@ bool DesktopApp::OpenWindow(std::string* error) {
     m_popups = std::make_unique<PopupView>(m_font);
     m_worldUi = std::make_unique<WorldUiView>(m_font);
     m_debug = std::make_unique<DebugView>(m_font);
+    m_break = std::make_unique<SponsorBreakView>(m_font);
     m_imguiSdl = ImGui_ImplSDL2_InitForOpenGL(m_window, m_gl);
     m_imguiGl = m_imguiSdl && ImGui_ImplOpenGL3_Init("#version 330 core");
     if (!m_imguiGl) {
@@ -260,6 +277,7 @@ void DesktopApp::Shutdown() {
     m_hud.reset();
     m_popups.reset();
     m_debug.reset();
+    m_break.reset();
     m_worldUi.reset();  // its textures go while the GL context still exists
     if (m_gl) m_renderer.Shutdown();
     if (m_gl) SDL_GL_DeleteContext(m_gl);
@@ -274,6 +292,37 @@ void DesktopApp::SetPaused(bool paused) {
     if (paused == m_paused) return;
     m_paused = paused;
     m_session->engine().NotifyPause(paused);
+}
+
+void DesktopApp::InstallServices() {
+    engine::Engine& engine = m_session->engine();
+    engine::LocalAdsService::Settings ads;
+    std::string error;
+    // The options have checked the fill already.
+    engine::AdFill::Parse(m_options.videoFill, &ads.fill, &error);
+    ads.loadSeconds = 1.5;  // a sponsor is found after a moment, as a network would be
+    ads.breakSeconds = m_options.sponsorSeconds;
+    ads.seed = m_options.seed;
+    auto provider = std::make_unique<engine::LocalAdsService>(ads);
+    m_ads = provider.get();
+    engine.services().ads = std::move(provider);
+    engine.services().haptics = std::make_unique<SdlHapticsService>([this] { return m_input.Controller(); });
+    engine::Log::Write("Desktop : sponsor breaks of " + std::to_string(static_cast<int>(ads.breakSeconds)) +
+                       " s, fill " + ads.fill.Text());
+}
+
+void DesktopApp::AskSponsorBreak() {
+    if (m_breakAsked || !m_session->InGame()) return;
+    AdsManager* ads = AdsManager::TryInstance();
+    if (!ads || !ads->IsRewardedAdReady()) return;
+    m_breakAsked = true;
+    ads->ShowReward(RewardVideo::Boost, [](bool rewarded) {
+        engine::Log::Write(std::string("Desktop : the sponsor break ") +
+                           (rewarded ? "was watched" : "was closed"));
+        if (rewarded)
+            if (BuffManager* buffs = BuffManager::TryInstance())
+                buffs->ActiveBuff(BuffType::Boost, true, VariableManager::instance()->BoostTime);
+    });
 }
 
 std::string DesktopApp::FontFile() {
@@ -352,11 +401,20 @@ void DesktopApp::PollEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         ImGui_ImplSDL2_ProcessEvent(&e);
-        m_input.HandleEvent(e, m_window);
-        if (m_popups && !ImGui::GetIO().WantTextInput) m_popups->HandleEvent(e);
+        // The break takes the input: Escape (or a pad's Back) closes it instead of reaching
+        // the game as its back key.
+        const bool breakShowing = BreakShowing();
+        if (!breakShowing) {
+            m_input.HandleEvent(e, m_window);
+            if (m_popups && !ImGui::GetIO().WantTextInput) m_popups->HandleEvent(e);
+        }
         switch (e.type) {
             case SDL_KEYDOWN:
+                if (breakShowing && e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat) m_ads->CloseBreak();
                 if (e.key.keysym.sym == SDLK_F12 && !e.key.repeat) ToggleDevelop();
+                break;
+            case SDL_CONTROLLERBUTTONDOWN:
+                if (breakShowing && e.cbutton.button == SDL_CONTROLLER_BUTTON_BACK) m_ads->CloseBreak();
                 break;
             case SDL_QUIT:
                 m_running = false;
@@ -413,6 +471,7 @@ void DesktopApp::BeginInterfaceFrame() {
     m_hud->SetScale(scale);
     m_popups->SetScale(scale);
     m_debug->SetScale(scale);
+    m_break->SetScale(scale);
     ImGui::GetIO().FontGlobalScale = scale / m_font.pixelDensity();
     ImGui::NewFrame();
 }

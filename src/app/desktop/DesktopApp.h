@@ -12,6 +12,7 @@
 #include "app/desktop/InputMapper.h"
 #include "app/desktop/InputScript.h"
 #include "app/desktop/Renderer.h"
+#include "engine/services/LocalAdsService.h"
 #include "game/autoplay/AutoplayBoss.h"
 #include "game/session/GameSession.h"
 
@@ -20,6 +21,7 @@ namespace sakanova::desktop {
 class HudView;
 class PopupView;
 class DebugView;
+class SponsorBreakView;
 class WorldUiView;
 
 class DesktopApp {
@@ -50,6 +52,11 @@ class DesktopApp {
     // Feeds the script's keys due by now into the event queue, as if typed.
     void PushScriptKeys();
     static std::string FontFile();
+    // The sponsor break provider and rumble take the place of the headless services.
+    void InstallServices();
+    // --sponsor-break: once in play and a video is loaded, the boost is asked for by video.
+    void AskSponsorBreak();
+    bool BreakShowing() const { return m_ads && m_ads->Showing(); }
 
     DesktopOptions m_options;
     std::unique_ptr<GameSession> m_session;
@@ -62,6 +69,9 @@ class DesktopApp {
     std::unique_ptr<HudView> m_hud;
     std::unique_ptr<PopupView> m_popups;
     std::unique_ptr<DebugView> m_debug;
+    std::unique_ptr<SponsorBreakView> m_break;
+    engine::LocalAdsService* m_ads = nullptr;  // owned by the engine's services
+    bool m_breakAsked = false;
     std::unique_ptr<WorldUiView> m_worldUi;
     bool m_textsRegistered = false;
     bool m_developApplied = false;

@@ -1,13 +1,18 @@
 #include "app/desktop/DesktopOptions.h"
 
+#include <cmath>
+#include <cstdlib>
+
 #include "app/cli/CliArgs.h"
+#include "engine/services/AdFill.h"
 
 namespace sakanova::desktop {
 
 const char* DesktopOptions::Usage() {
     return "usage: sakanova [--data-dir DIR] [--seed N] [--screenshot FILE.png [--after SECONDS]]\n"
            "                [--script FILE] [--profile] [--autoplay] [--shape-gallery]\n"
-           "                [--develop] [--overlays] [--popup NAME]\n"
+           "                [--develop] [--overlays] [--popup NAME] [--video-fill FILL]\n"
+           "                [--sponsor-seconds S] [--sponsor-break]\n"
            "  --screenshot plays SECONDS of game time in 1/60 s frames (default 0), saves the\n"
            "  window as a PNG and quits; Esc or closing the window quits.\n"
            "  --script steers the stick from FILE: lines of \"time dx dy\", seconds from the\n"
@@ -18,14 +23,21 @@ const char* DesktopOptions::Usage() {
            "  --overlays shows the frame-rate and play-time overlays from the start.\n"
            "  --popup opens one popup once in play: StageSelect, Option, Employment, Rating,\n"
            "  Escape or Income (an offer of 250).\n"
+           "  --video-fill always|never|RATE: how often a rewarded video (a sponsor break) is there\n"
+           "  to watch (default always, or $SAKANOVA_VIDEO_FILL); --sponsor-seconds S: its length\n"
+           "  (default 15, or $SAKANOVA_SPONSOR_SECONDS); --sponsor-break asks for a boost video as\n"
+           "  soon as one is loaded, to look at the break.\n"
            "  In play: T travel, O options, E staff, B boost; in a popup the arrows move the\n"
            "  highlight, Enter presses it, Esc goes back (the gamepad's cross, A and B).\n";
 }
 
 bool DesktopOptions::Parse(int argc, char** argv, DesktopOptions* out, std::string* error) {
     cli::CliArgs args;
-    if (!args.Parse(argc, argv, 1, {"--data-dir", "--seed", "--screenshot", "--after", "--script", "--popup"},
-                    {"--autoplay", "--shape-gallery", "--profile", "--develop", "--overlays", "--help"},
+    if (!args.Parse(argc, argv, 1,
+                    {"--data-dir", "--seed", "--screenshot", "--after", "--script", "--popup", "--video-fill",
+                     "--sponsor-seconds"},
+                    {"--autoplay", "--shape-gallery", "--profile", "--develop", "--overlays",
+                     "--sponsor-break", "--help"},
                     error))
         return false;
     if (!args.Positionals().empty()) {
@@ -39,6 +51,7 @@ bool DesktopOptions::Parse(int argc, char** argv, DesktopOptions* out, std::stri
     o.shapeGallery = args.Has("--shape-gallery");
     o.develop = args.Has("--develop");
     o.overlays = args.Has("--overlays");
+    o.sponsorBreak = args.Has("--sponsor-break");
     o.dataDir = args.Get("--data-dir");
     if (args.Has("--data-dir") && o.dataDir.empty()) {
         *error = "--data-dir needs a folder";
@@ -77,6 +90,21 @@ bool DesktopOptions::Parse(int argc, char** argv, DesktopOptions* out, std::stri
         }
         // An hour of game time is far more than any picture needs and keeps the run bounded.
         if (!args.GetDouble("--after", 0.0, 3600.0, &o.afterSeconds, error)) return false;
+    }
+    engine::AdFill fill;
+    if (!engine::AdFill::Resolve(args.Get("--video-fill"), "always", &fill, error)) return false;
+    o.videoFill = fill.Text();
+    if (args.Has("--sponsor-seconds")) {
+        if (!args.GetDouble("--sponsor-seconds", 0.0, 600.0, &o.sponsorSeconds, error)) return false;
+    } else if (const char* env = std::getenv("SAKANOVA_SPONSOR_SECONDS"); env && *env) {
+        char* end = nullptr;
+        double v = std::strtod(env, &end);
+        if (end == env || *end != '\0' || !std::isfinite(v) || v < 0 || v > 600) {
+            *error = std::string("SAKANOVA_SPONSOR_SECONDS '") + env +
+                     "' is not a number of seconds from 0 to 600";
+            return false;
+        }
+        o.sponsorSeconds = v;
     }
     *out = std::move(o);
     return true;

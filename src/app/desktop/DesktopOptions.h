@@ -20,6 +20,9 @@ struct DesktopOptions {
     // Option, Employment, Rating, Escape or Income (offering kPopupIncome).
     std::string popup;
     static constexpr int kPopupIncome = 250;
+    std::string videoFill;       // the sponsor break's fill; empty: $SAKANOVA_VIDEO_FILL, else always
+    bool sponsorBreak = false;   // ask for a boost video as soon as one is there, to see the break
+    double sponsorSeconds = 15;  // length of a sponsor break (--sponsor-seconds, $SAKANOVA_SPONSOR_SECONDS)
     bool help = false;
 
     // Returns false with a one-line message on an unknown flag or a bad value.

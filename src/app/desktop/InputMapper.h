@@ -25,6 +25,8 @@ class InputMapper {
     void Update(engine::Input& input, SDL_Window* window, bool pointerOverUI, bool keyboardCaptured);
     // Where the floating stick is to be drawn this frame.
     const StickView& View() const { return m_view; }
+    // The open gamepad, or nullptr: rumble goes to it.
+    SDL_GameController* Controller() const { return m_controller; }
 
   private:
     enum class RawKind { Down, Move, Up, Cancel };

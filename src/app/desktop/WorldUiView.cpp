@@ -126,7 +126,10 @@ void WorldUiView::Text(ImDrawList* draw, const std::string& text, const ImVec2& 
     ImFont* font = m_font.body();
     ImVec2 ts = font->CalcTextSizeA(size, FLT_MAX, 0, text.c_str());
     ImVec2 at(std::floor(centre.x - ts.x * 0.5f), std::floor(centre.y - ts.y * 0.5f));
-    draw->AddText(font, size, ImVec2(at.x + 1.5f, at.y + 1.5f), kShadow, text.c_str());
+    // A dark outline all round: the words read on the world, on cards and on pictures alike.
+    const float o = std::max(1.0f, size / 16.0f);
+    for (ImVec2 d : {ImVec2(-o, 0), ImVec2(o, 0), ImVec2(0, -o), ImVec2(0, o), ImVec2(o, o)})
+        draw->AddText(font, size, ImVec2(at.x + d.x, at.y + d.y), kShadow, text.c_str());
     draw->AddText(font, size, at, colour, text.c_str());
 }
 
@@ -151,7 +154,7 @@ void WorldUiView::Draw() {
 
 void WorldUiView::DrawPayPanel(ImDrawList* draw, const UIPay& panel) {
     const float s = m_scale;
-    const float priceSize = std::max(kPriceText * s, kMinText + 2.0f);
+    const float priceSize = std::max(kPriceText * s, kMinText + 3.0f);
     const float nameSize = std::max(kNameText * s, kMinText);
     const float picture = std::max(kPanelPicture * s, 40.0f);
     ImVec2 at = ToWindow(panel.CanvasPosition());
@@ -163,9 +166,13 @@ void WorldUiView::DrawPayPanel(ImDrawList* draw, const UIPay& panel) {
     bool free = panel.ShowFree;
     std::string price = free ? panel.FreeText() : panel.ValueText();
     ImU32 priceColour = free ? kFree : kWhite;
-    if (worker && !free)
+    if (worker && !free) {
+        // The panel's red, lifted a little so it reads on the dark card at the smallest window.
+        const engine::Vec4& c = worker->ValueColor;
+        const float lift = c.g < 0.5f ? 0.38f : 0.0f;
         priceColour = ImGui::ColorConvertFloat4ToU32(
-            ImVec4(worker->ValueColor.r, worker->ValueColor.g, worker->ValueColor.b, worker->ValueColor.a));
+            ImVec4(c.r, std::min(1.0f, c.g + lift), std::min(1.0f, c.b + lift * 0.9f), c.a));
+    }
 
     ImFont* font = m_font.body();
     m_font.AddText(price);
@@ -180,7 +187,15 @@ void WorldUiView::DrawPayPanel(ImDrawList* draw, const UIPay& panel) {
     float height =
         priceExtent.y + 12 * s + (hasPicture ? picture + 4 * s : 0) + (name.empty() ? 0 : nameSize + 2 * s);
 
-    // The card stands on the canvas point with its price row at the bottom.
+    // The card stands on the canvas point. A spot at the very edge of the view keeps its card
+    // whole on screen, so its price is read before the boss walks there.
+    const ImVec2 screen = ImGui::GetIO().DisplaySize;
+    const float margin = 4 * s;
+    if (at.x < -width || at.x > screen.x + width || at.y < -height || at.y > screen.y + height) return;
+    at.x = std::clamp(at.x, width * 0.5f + margin,
+                      std::max(width * 0.5f + margin, screen.x - width * 0.5f - margin));
+    const float top = height * 0.5f + 60 * s;  // under the top bar
+    at.y = std::clamp(at.y, top, std::max(top, screen.y - height * 0.5f - margin));
     ImVec2 from(at.x - width * 0.5f, at.y - height * 0.5f), to(at.x + width * 0.5f, at.y + height * 0.5f);
     draw->AddRectFilled(from, to, kPanelBack, 12 * s);
     draw->AddRect(from, to, kPanelRim, 12 * s, 0, std::max(1.0f, 2 * s));

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/services/AdsService.h"
+
 namespace sakanova::engine {
 
 class AnalyticsService {
@@ -66,15 +68,6 @@ class MemoryAnalyticsService : public AnalyticsService {
     bool ready = false;
     bool throwOnRead = false;
     std::map<std::string, std::string> values;
-};
-
-class AdsService {
-  public:
-    virtual ~AdsService() = default;
-    virtual void Initialize(std::function<void()> done) { done(); }
-    virtual bool IsRewardedVideoReady() const { return false; }
-    // Shows a video; `finished` is told whether the reward was earned.
-    virtual void ShowRewardedVideo(std::function<void(bool rewarded)> finished) { finished(false); }
 };
 
 class NotificationService {

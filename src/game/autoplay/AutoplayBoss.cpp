@@ -10,10 +10,13 @@
 #include "game/autoplay/AutoplayView.h"
 #include "game/characters/CustomerContoller.h"
 #include "game/characters/PlayerController.h"
+#include "game/core/BuffManager.h"
 #include "game/core/Enums.h"
 #include "game/core/GameManager.h"
 #include "game/progress/PayToOpen.h"
+#include "game/save/UserDataManager.h"
 #include "game/seating/ChairSeat.h"
+#include "game/services/AdsManager.h"
 #include "game/stacks/DishObjectStack.h"
 #include "game/stacks/ObjectStack.h"
 #include "game/stage/Stage.h"
@@ -40,7 +43,9 @@ constexpr float kSpotStand = 0.3f;
 // Money he takes along to the next restaurant: it starts with nothing open that earns, so he
 // leaves only once he can pay its first spots.
 constexpr int kTravelPurse = 500;
-constexpr float kHover = 0.05f;  // stick tilt that keeps him walking on the spot, never sitting
+constexpr int kFreeSpotPatience = 60 * 10;    // frames on a free spot before he gives up on it
+constexpr uint64_t kFreeSpotRest = 60 * 120;  // frames before he tries a spot he gave up on again
+constexpr float kHover = 0.05f;               // stick tilt that keeps him walking on the spot, never sitting
 
 AutoplayGoal SeatGoal(K kind, WorkerSeat* seat) {
     AutoplayGoal g;
@@ -141,7 +146,13 @@ bool AutoplayBoss::AnswerPopup(const AutoplayView* view) {
         case PopupType::None:
             return false;
         case PopupType::Income:
-            if (auto* income = ui->GetPopup<UIPopup_OfflineEarning>()) income->OnClickExit();
+            // The triple claim when a video is there to watch; the plain one otherwise.
+            if (auto* income = ui->GetPopup<UIPopup_OfflineEarning>(); income && !income->WaitingForVideo()) {
+                if (VideoOffered())
+                    income->AdsClaim();
+                else
+                    income->OnClickExit();
+            }
             break;
         case PopupType::StageSelect:
             if (int next =
@@ -180,6 +191,16 @@ AutoplayGoal AutoplayBoss::Pick(const AutoplayView& view) {
         AutoplayGoal g;
         g.kind = K::PaySpot;
         g.spot = spot;
+        return g;
+    }
+    auto gaveUp = [this](const PayToOpen* spot) {
+        auto it = m_freeSpotGaveUp.find(spot->id());
+        return it != m_freeSpotGaveUp.end() && m_frame - it->second < kFreeSpotRest;
+    };
+    if (PayToOpen* free = VideoOffered() ? view.FreeVideoSpot(gaveUp) : nullptr) {
+        AutoplayGoal g;
+        g.kind = K::FreeSpot;
+        g.spot = free;
         return g;
     }
     if (AutoplayGoal g = ScriptGoal(view); g.kind != K::None) return g;
@@ -246,11 +267,31 @@ AutoplayGoal AutoplayBoss::Pick(const AutoplayView& view) {
     return wait;
 }
 
+bool AutoplayBoss::VideoOffered() {
+    AdsManager* ads = AdsManager::TryInstance();
+    return ads && ads->IsRewardedAdReady();
+}
+
+void AutoplayBoss::TakeBoost(const AutoplayView& view) {
+    GameManager* gm = GameManager::TryInstance();
+    UserDataManager* user = UserDataManager::TryInstance();
+    BuffManager* buffs = BuffManager::TryInstance();
+    AdsManager* ads = AdsManager::TryInstance();
+    if (!gm || !user || !buffs || !ads || user->Boost() || buffs->BoostVideoPending()) return;
+    // The button shows on stage 1 once the script has switched ads on, everywhere else always.
+    bool shown = gm->CurrentStageNo != 1 || ads->EnableAds();
+    if (shown && view.Player() && VideoOffered()) buffs->RequestBoost();
+}
+
 bool AutoplayBoss::StillWorthIt(const AutoplayView& view, const AutoplayGoal& g) const {
     if (m_goalFrames > kWalkGiveUp && !view.BossSeated() && g.kind != K::PaySpot) return false;
     switch (g.kind) {
         case K::PaySpot:
             return g.spot && !g.spot->Open && g.spot->gameObject()->activeInHierarchy() && view.Money() > 0;
+        case K::FreeSpot:
+            // A video that did not come leaves him standing there: step off and think again.
+            return g.spot && !g.spot->Open && g.spot->gameObject()->activeInHierarchy() &&
+                   (VideoOffered() || g.spot->m_playerEnter) && m_goalFrames < kFreeSpotPatience;
         case K::WorkCounter:
             return view.SeatFreeForBoss(g.seat) && m_idleFrames < kCounterLinger;
         case K::DeliverFish:
@@ -298,10 +339,14 @@ void AutoplayBoss::Steer(engine::Engine& engine) {
         return;
     }
     ++m_frame;
+    if (m_frame % kDecideEvery == 0) TakeBoost(view);
     ++m_goalFrames;
     if (m_goal.kind == K::WorkCounter) m_idleFrames = WaitingToPay(view.Counter()) ? 0 : m_idleFrames + 1;
 
     bool keep = m_goal.kind != K::None && StillWorthIt(view, m_goal);
+    // A spot no video opened (none came, or its panel takes none) is left alone for a while.
+    if (!keep && m_goal.kind == K::FreeSpot && m_goal.spot && !m_goal.spot->Open)
+        m_freeSpotGaveUp[m_goal.spot->id()] = m_frame;
     if (!keep || m_frame % kDecideEvery == 0) {
         AutoplayGoal next = Pick(view);
         bool interrupt = keep && ((AutoplayGoal::Urgent(next.kind) && next.kind < m_goal.kind) ||
@@ -324,7 +369,8 @@ void AutoplayBoss::Act(const AutoplayView& view, engine::Engine& engine, engine:
     engine::Vec3 at = view.PlayerPosition();
     PlayerController* player = view.Player();
     switch (m_goal.kind) {
-        case K::PaySpot: {
+        case K::PaySpot:
+        case K::FreeSpot: {
             engine::Vec3 to = m_goal.spot->transform()->position();
             if (FlatDistance(at, to) < kSpotStand && !view.BossSeated())
                 AutoplayPilot::Release(stick);

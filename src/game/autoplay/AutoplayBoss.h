@@ -6,6 +6,7 @@
 // a station needs it and tilts the stick to get up. It never changes the game's state itself;
 // its only random draws are its own, from the run's seed.
 #include <cstdint>
+#include <map>
 
 #include "game/autoplay/AutoplayGoal.h"
 #include "game/autoplay/AutoplayPilot.h"
@@ -40,6 +41,9 @@ class AutoplayBoss {
     static AutoplayGoal PlatesGoal(const AutoplayView& view, bool onlyFull);
     bool StillWorthIt(const AutoplayView& view, const AutoplayGoal& goal) const;
     void Act(const AutoplayView& view, engine::Engine& engine, engine::JoystickState& stick);
+    // Presses the boost button when it is shown, no boost runs and a video is there to pay for it.
+    static void TakeBoost(const AutoplayView& view);
+    static bool VideoOffered();
 
     AutoplayPilot m_pilot;
     AutoplayGoal m_goal;
@@ -47,6 +51,8 @@ class AutoplayBoss {
     int m_idleFrames = 0;     // frames the counter has had nobody to serve
     int m_blockedFrames = 0;  // frames an affordable spot has waited for the script
     uint64_t m_frame = 0;
+    // Free spots he stood on in vain, by object id, with the frame he gave up: left alone a while.
+    std::map<uint64_t, uint64_t> m_freeSpotGaveUp;
 };
 
 }  // namespace sakanova

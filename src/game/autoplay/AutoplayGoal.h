@@ -12,6 +12,7 @@ class WorkerSeat;
 enum class AutoplayGoalKind : int32_t {
     None = 0,
     PaySpot,        // stand on a shown spot until it opens
+    FreeSpot,       // stand on a hire or upgrade spot he cannot afford, for its free video
     WorkCounter,    // take the bills of waiting customers
     DeliverFish,    // bring carried fish to a chef's pile with room
     DeliverPlates,  // bring carried plates to the washer

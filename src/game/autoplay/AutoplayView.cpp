@@ -7,6 +7,7 @@
 #include "game/characters/PlayerController.h"
 #include "game/core/GameManager.h"
 #include "game/data/DataManager.h"
+#include "game/progress/HireInteraction.h"
 #include "game/progress/PayToOpen.h"
 #include "game/save/UserDataManager.h"
 #include "game/seating/ChairSeat.h"
@@ -131,6 +132,15 @@ PayToOpen* AutoplayView::CheapestSpot(int* cheapest, bool followScript) const {
     }
     if (cheapest) *cheapest = low;
     return best;
+}
+
+PayToOpen* AutoplayView::FreeVideoSpot(const std::function<bool(const PayToOpen*)>& skip) const {
+    int money = Money();
+    for (PayToOpen* spot : ShownSpots())
+        if (dynamic_cast<HireInteraction*>(spot->Interaction()) && spot->m_remainPrice > money &&
+            !SpotWaitsForScript(spot) && !(skip && skip(spot)))
+            return spot;
+    return nullptr;
 }
 
 std::vector<FishingSeat*> AutoplayView::FishingSeats() const {

@@ -1,6 +1,7 @@
 #pragma once
 // What the player sees of the restaurant in play, read for the self-playing boss: the shown
 // spots and their prices, the money, the piles and who works where. It only reads.
+#include <functional>
 #include <vector>
 
 #include "engine/math/MathTypes.h"
@@ -34,6 +35,9 @@ class AutoplayView {
     // The cheapest shown spot the boss may pay now (the script's arrow points elsewhere: not
     // yet), or nullptr; `cheapest` gets the lowest remaining price of any shown spot.
     PayToOpen* CheapestSpot(int* cheapest, bool followScript = true) const;
+    // A shown hire or upgrade spot he cannot afford, which a video would open (the script's
+    // arrow permitting), other than `skip`; or nullptr.
+    PayToOpen* FreeVideoSpot(const std::function<bool(const PayToOpen*)>& skip = {}) const;
     // The script's entry of the current step that is waiting for the player, or nullptr.
     Tutorial* RunningEntry() const;
     // Every step of the stage's script is done.

@@ -5,12 +5,15 @@
 
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/scene/ObjectRef.h"
 #include "engine/scene/Reflect.h"
 #include "engine/time/FrameTime.h"
 #include "game/characters/NPCGenerateManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/PlayStats.h"
 #include "game/core/VariableManager.h"
 #include "game/save/UserDataManager.h"
+#include "game/services/AdsManager.h"
 #include "game/ui/UIInGame.h"
 #include "game/ui/UIManager.h"
 
@@ -37,6 +40,33 @@ void BuffManager::Load(std::function<void()> complete) {
         }
     }
     complete();
+}
+
+void BuffManager::RequestBoost(std::function<void(bool started)> done) {
+    if (SavedBoost() || m_boostVideoPending) {
+        if (done) done(false);
+        return;
+    }
+    UserDataManager* user = UserDataManager::instance();
+    if (user->FirstBoost()) {
+        ActiveBuff(BuffType::Boost, true, VariableManager::instance()->BoostTime);
+        user->SetFirstBoost(false);
+        ++PlayStats::Current().boostsTaken;
+        if (done) done(true);
+        return;
+    }
+    m_boostVideoPending = true;
+    engine::ObjectRef<BuffManager> self(this);
+    AdsManager::instance()->ShowReward(RewardVideo::Boost, [self, done](bool rewarded) {
+        BuffManager* buffs = self.Get();
+        if (buffs) buffs->m_boostVideoPending = false;
+        bool started = rewarded && buffs;
+        if (started) {
+            buffs->ActiveBuff(BuffType::Boost, true, VariableManager::instance()->BoostTime);
+            ++PlayStats::Current().boostsTaken;
+        }
+        if (done) done(started);
+    });
 }
 
 void BuffManager::ActiveBuff(BuffType type, bool active, float time) {

@@ -38,6 +38,12 @@ class BuffManager : public SingletonComponent<BuffManager> {
     // Drops every listener (a stage is being left), then lets the customer generator listen again.
     void Clear();
 
+    // The boost button: nothing while a boost runs or a video for one is on; the player's first
+    // boost is free, every later one is paid for with a rewarded video. `done` hears whether a
+    // boost started (perhaps before this returns).
+    void RequestBoost(std::function<void(bool started)> done = {});
+    bool BoostVideoPending() const { return m_boostVideoPending; }
+
     // The countdown.
     void Update() override;
 
@@ -72,6 +78,7 @@ class BuffManager : public SingletonComponent<BuffManager> {
     bool m_stateShown = false;
     float m_timeShown = 0;
     bool m_effectShown = false;
+    bool m_boostVideoPending = false;  // one request at a time, as every other caller keeps
 };
 
 }  // namespace sakanova

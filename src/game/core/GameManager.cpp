@@ -282,7 +282,7 @@ void GameManager::Travel(int no) {
     AnalyticsManager::instance()->StepTimeSave();
     if (UIInGame* hud = UIManager::instance()->GetUI<UIInGame>()) hud->Clear();
     if (onClearInGameUI) onClearInGameUI();
-    UIWorldPanels::Clear();  // no price, arrow or bubble of the restaurant left behind stays up
+    UIWorldPanels::Clear();  // also without a HUD: nothing of the restaurant left behind stays up
     CurrentStageNo = no;
     user->SetCurrentStageNo(no);
     AdsManager::instance()->SetInterstitial(false);

@@ -19,6 +19,10 @@ struct PlayStats {
     int64_t dishesEaten = 0;
     int64_t customersServed = 0;  // customers whose bill was taken
     int64_t bundlesPaid = 0;      // bundles those bills come to, whether or not the pile shows them
+    int64_t videosWatched = 0;    // rewarded videos watched to the reward
+    int64_t videosFailed = 0;     // asked for and not earned: none to show, failed or closed early
+    int64_t videoOpens = 0;       // hire and upgrade spots opened by a video instead of money
+    int64_t boostsTaken = 0;      // boosts started from the boost button
 
     // The counters of the running game; a new session starts them at zero.
     static PlayStats& Current();

@@ -29,6 +29,7 @@
 #include "game/services/AnalyticsManager.h"
 #include "game/stacks/PickupObject.h"
 #include "game/stacks/PickupObjectManager.h"
+#include "game/stacks/StackFeedback.h"
 #include "game/stage/Stage.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIPayController.h"
@@ -55,9 +56,9 @@ std::string Digits(int v, int width) {
     return buf;
 }
 
+// The spot's tick is felt only with the vibration option on, like every other tick.
 void HapticTick() {
-    if (engine::Engine* e = engine::Engine::Current())
-        if (e->services().haptics) e->services().haptics->Tick();
+    StackFeedback::LightTick();
 }
 
 VariableManager* Vars() {
@@ -253,6 +254,7 @@ void PayToOpen::HoldForVideo(float dt) {
             if (sakanova::Interaction* i = spot->Interaction())
                 UserDataManager::instance()->SetOpenInteraction(i->No());
             ++PlayStats::Current().spotsOpened;
+            ++PlayStats::Current().videoOpens;
             spot->PayMoney(0);
         });
         return;

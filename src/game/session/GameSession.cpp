@@ -6,6 +6,7 @@
 #include "engine/prefs/SaveCipherKey.h"
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "engine/resources/Paths.h"
+#include "engine/services/LocalAdsService.h"
 #include "game/content/SceneTemplates.h"
 #include "game/core/GameManager.h"
 #include "game/core/PlayStats.h"
@@ -48,10 +49,14 @@ std::unique_ptr<GameSession> GameSession::Open(SessionOptions options, std::stri
             return nullptr;
         }
     }
+    engine::LocalAdsService::Settings ads;
+    ads.seed = options.seed;
+    if (!engine::AdFill::Resolve(options.videoFill, "never", &ads.fill, error)) return nullptr;
     auto clock = options.clock ? std::move(options.clock) : std::make_unique<engine::SystemClock>();
     std::unique_ptr<GameSession> s(new GameSession());
     s->m_lock = std::move(lock);
     s->m_engine = std::make_unique<engine::Engine>(config, std::move(prefs), std::move(clock));
+    s->m_engine->services().ads = std::make_unique<engine::LocalAdsService>(ads);
     return s;
 }
 

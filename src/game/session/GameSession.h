@@ -17,6 +17,9 @@ struct SessionOptions {
     bool inMemoryPrefs = false;                 // tests: nothing is written to disk
     std::unique_ptr<engine::PrefsStore> prefs;  // tests: this store instead of one on disk
     std::unique_ptr<engine::WallClock> clock;   // empty: the system clock
+    // How often the game's own video provider has a video: "always", "never" or a share;
+    // empty: $SAKANOVA_VIDEO_FILL, else never (so a plain headless run watches no videos).
+    std::string videoFill;
 };
 
 class GameSession {

@@ -27,8 +27,9 @@ struct CanvasSpace {
 CanvasSpace& Space() {
     static CanvasSpace space;
     engine::Engine* e = engine::Engine::Current();
+    // A handle into a scene that is gone must never be read: start afresh with every scene.
+    if (!e || space.scene != &e->scene()) space = CanvasSpace{{}, {}, e ? &e->scene() : nullptr};
     if (!e) return space;
-    if (space.scene != &e->scene()) space = CanvasSpace{{}, {}, &e->scene()};
     engine::Camera* camera = space.camera.Get();
     if (!camera || !camera->enabled()) {
         space.camera.Reset(nullptr);

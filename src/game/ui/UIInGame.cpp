@@ -1,5 +1,7 @@
 #include "game/ui/UIInGame.h"
 
+#include "game/ui/UIWorldPanels.h"
+
 #include "engine/log/Log.h"
 #include "game/core/BuffManager.h"
 #include "game/core/GameManager.h"
@@ -7,7 +9,7 @@
 #include "game/save/UserDataManager.h"
 #include "game/services/AdsManager.h"
 #include "game/ui/UIManager.h"
-#include "game/ui/UIPayController.h"
+#include "game/ui/UIWorldPanels.h"
 
 namespace sakanova {
 
@@ -23,9 +25,6 @@ GridButtonType ButtonOf(CharacterType type) {
         default:
             return GridButtonType::None;
     }
-}
-void StartBoost() {
-    BuffManager::instance()->ActiveBuff(BuffType::Boost, true, VariableManager::instance()->BoostTime);
 }
 }  // namespace
 
@@ -76,7 +75,7 @@ void UIInGame::Clear() {
         gauge->SetGauge(0);
         gauge->SetActive(false);
     }
-    if (UIPayController* pay = UIPayController::TryInstance()) pay->Clear();
+    UIWorldPanels::Clear();  // the pay panels, guide arrows and indicators of the stage left behind
     for (auto& hook : clearHooks)
         if (hook) hook();
 }
@@ -119,18 +118,8 @@ void UIInGame::SetBuffTime(BuffType type, float seconds) {
 
 void UIInGame::OnClickGridButton(GridButtonType type) {
     if (type != GridButtonType::Boost) return;  // part-time staff are always hired already
-    UserDataManager* user = UserDataManager::instance();
-    if (user->Boost()) return;
-    if (user->FirstBoost()) {
-        StartBoost();
-        user->SetFirstBoost(false);
-        return;
-    }
-    AdsManager::instance()->ShowReward(RewardVideo::Boost, [](bool rewarded) {
-        if (!rewarded) return;
-        UserDataManager* u = UserDataManager::TryInstance();
-        if (u && !u->Boost()) StartBoost();
-    });
+    // Running boost, free first boost, the video and one request at a time: the buff code's.
+    BuffManager::instance()->RequestBoost();
 }
 
 void UIInGame::OnClickStageSelect() {

@@ -11,7 +11,7 @@ namespace sakanova {
 class UIPay : public UIFollow {
     SAKANOVA_COMPONENT(UIPay)
   public:
-    UIPay() { position = engine::Vec2(0, 150); }  // above the spot's floor mark
+    UIPay() { position = engine::Vec2(0, 210); }  // above the boss standing on the spot
 
     int Value = 0;
     bool ShowFree = false;  // the free label shows instead of the price

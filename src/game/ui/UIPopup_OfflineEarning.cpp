@@ -76,6 +76,9 @@ void UIPopup_OfflineEarning::AdsClaim() {
         if (!rewarded || !popup->m_pending) return;
         int64_t amount = static_cast<int64_t>(popup->earned) * 3;
         popup->Credit(amount);
+        // The time away earned a third of it; the video the rest.
+        PlayStats::Current().offlineMoney -= amount - popup->earned;
+        PlayStats::Current().videoMoney += amount - popup->earned;
         if (popup->shown) UIManager::instance()->SetPopup(PopupType::None, {}, true);
         popup->CoinShower(amount);
     });

@@ -33,6 +33,8 @@ class UIPopup_OfflineEarning : public UIPopup {
 
     // An amount is on offer and not paid yet.
     bool Pending() const { return m_pending; }
+    // The triple claim's video is on; its answer is still to come.
+    bool WaitingForVideo() const { return m_waitingForVideo; }
 
     int32_t earned = 0;
     std::string earnedText, adsEarnedText;

@@ -70,6 +70,23 @@ TEST(CheckContent, ABrokenReferenceInAStageIsReportedWithFileObjectAndField) {
     EXPECT_NE(r.out.find("check-content: 1 problem in"), std::string::npos) << r.out;
 }
 
+TEST(CheckContent, EveryPictureTheInterfaceShowsIsAPngItCanDraw) {
+    ContentCopy copy;
+    fs::remove(copy.content / "Texture/Worker/Fishing.png");
+    std::ofstream(copy.content / "Texture/DishStack.png") << "not a picture";
+    // A 16-bit picture: the signature and a header the desktop does not read.
+    std::string header("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x10\0\0\0\x10\x10\x06\0\0\0", 29);
+    std::ofstream(copy.content / "Texture/Ship.png", std::ios::binary) << header << std::string(16, '\0');
+    auto r = copy.Check();
+    EXPECT_EQ(r.code, 1) << r.out;
+    for (const char* e :
+         {"Texture/Worker/Fishing.png: picture the interface shows is missing",
+          "Texture/DishStack.png: picture the interface shows is not a PNG file",
+          "Texture/Ship.png: picture the interface shows is not an 8-bit RGB or RGBA picture"})
+        EXPECT_NE(r.out.find(e), std::string::npos) << e << " in:\n" << r.out;
+    EXPECT_NE(r.out.find("check-content: 3 problems in"), std::string::npos) << r.out;
+}
+
 TEST(CheckContent, EveryProblemOfEveryTemplateIsListed) {
     ContentCopy copy;
     fs::create_directories(copy.content / "Prefab");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
 namespace sakanova::desktop {
@@ -31,8 +32,20 @@ TEST(DesktopOptions, ReadsEveryFlag) {
     EXPECT_TRUE(o.overlays);
     EXPECT_EQ(o.popup, "Income");
 
+    DesktopOptions videos;
+    ASSERT_TRUE(Parse({"--video-fill", "30%", "--sponsor-seconds", "4", "--sponsor-break"}, &videos, &error))
+        << error;
+    EXPECT_EQ(videos.videoFill, "30%");
+    EXPECT_DOUBLE_EQ(videos.sponsorSeconds, 4.0);
+    EXPECT_TRUE(videos.sponsorBreak);
+
+    ::unsetenv("SAKANOVA_VIDEO_FILL");
+    ::unsetenv("SAKANOVA_SPONSOR_SECONDS");
     DesktopOptions plain;
     ASSERT_TRUE(Parse({}, &plain, &error));
+    EXPECT_EQ(plain.videoFill, "always") << "a player is offered videos";
+    EXPECT_DOUBLE_EQ(plain.sponsorSeconds, 15.0);
+    EXPECT_FALSE(plain.sponsorBreak);
     EXPECT_TRUE(plain.screenshotPath.empty());
     EXPECT_EQ(plain.seed, 1u);
     EXPECT_FALSE(plain.develop) << "players start without the developer panel";
@@ -56,6 +69,11 @@ TEST(DesktopOptions, BadCommandLinesAreRefusedWithTheReason) {
         {{"--screenshot", ""}, "--screenshot"},
         {{"--data-dir", ""}, "--data-dir"},
         {{"stage2"}, "stage2"},
+        {{"--video-fill", "often"}, "often"},
+        {{"--video-fill", "2"}, "always, never"},
+        {{"--sponsor-seconds", "-1"}, "--sponsor-seconds"},
+        {{"--sponsor-seconds", "soon"}, "--sponsor-seconds"},
+        {{"--sponsor-seconds", "9999"}, "--sponsor-seconds"},
         {{"--popup", "Shop"}, "'Shop'"},
         {{"--popup", ""}, "--popup"},
     };

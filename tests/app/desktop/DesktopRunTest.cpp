@@ -168,6 +168,22 @@ class DesktopDeveloper : public DesktopRun {
     }
 };
 
+// What a newcomer sees first: the first spot's price card, with its picture, and the script's
+// yellow arrow to the spot (here at the left edge of the view, pointing at it).
+TEST_F(DesktopDeveloper, AFreshGameShowsTheFirstSpotsPriceCardAndTheArrowToIt) {
+    if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+    auto shot = Shot("", "SAKANOVA_LANGUAGE=en");
+    ASSERT_TRUE(shot);
+    // The arrow's own yellow, brighter than the yellow floor mark of the spot.
+    auto arrow = [](const uint8_t* p) { return p[0] >= 248 && p[1] >= 196 && p[1] <= 216 && p[2] <= 55; };
+    auto card = [](const uint8_t* p) { return p[0] < 50 && p[1] < 60 && p[2] < 80 && p[2] > p[0]; };
+    auto pictureGreen = [](const uint8_t* p) { return p[1] > 140 && p[0] < 80 && p[2] > 90 && p[2] < 150; };
+    const int area = shot->width * shot->height;
+    EXPECT_GT(Count(*shot, 0.0f, 0.5f, 0.25f, 0.5f, arrow), area / 400) << "no guide arrow";
+    EXPECT_GT(Count(*shot, 0.0f, 0.5f, 0.15f, 0.4f, card), area / 200) << "no price card";
+    EXPECT_GT(Count(*shot, 0.0f, 0.5f, 0.15f, 0.4f, pictureGreen), area / 1000) << "no station picture";
+}
+
 TEST_F(DesktopDeveloper, DevelopShowsThePanelAndOverlaysShowsTheirLines) {
     if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
     auto black = [](const uint8_t* p) { return p[0] < 12 && p[1] < 12 && p[2] < 12; };
@@ -185,6 +201,27 @@ TEST_F(DesktopDeveloper, DevelopShowsThePanelAndOverlaysShowsTheirLines) {
     // The two overlay lines in the top-left corner.
     EXPECT_GT(Count(*dev, 0.0f, 0.25f, 0.0f, 0.04f, navy), 40) << "no overlay text in the corner";
     EXPECT_LT(Count(*plain, 0.0f, 0.25f, 0.0f, 0.04f, navy), 10);
+}
+
+TEST_F(DesktopDeveloper, TheSponsorBreakCoversTheWindowUntilItEndsThenPlayGoesOn) {
+    if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+    // The sponsor's rising sun in the middle of the window, and the break's dark blue above it.
+    auto sun = [](const uint8_t* p) { return p[0] > 200 && p[1] > 120 && p[1] < 200 && p[2] < 100; };
+    auto night = [](const uint8_t* p) { return p[0] < 30 && p[1] < 40 && p[2] > 25 && p[2] < 60; };
+    auto during = Shot("--sponsor-break", "SAKANOVA_LANGUAGE=en");
+    ASSERT_TRUE(during);
+    EXPECT_NE(output.find("RewardedAd Displayed Event"), std::string::npos) << output;
+    EXPECT_EQ(output.find("RewardedAd Hidden Event"), std::string::npos) << "15 s of break are not over";
+    EXPECT_GT(Count(*during, 0.4f, 0.6f, 0.34f, 0.40f, sun), during->width * during->height / 400)
+        << "no sponsor picture";
+    EXPECT_GT(Count(*during, 0.1f, 0.9f, 0.08f, 0.18f, night), during->width * during->height / 20)
+        << "the break does not cover the window";
+
+    auto after = Shot("--sponsor-break --sponsor-seconds 2", "SAKANOVA_LANGUAGE=en");
+    ASSERT_TRUE(after);
+    EXPECT_NE(output.find("RewardedAd Received Reward Event"), std::string::npos) << output;
+    EXPECT_NE(output.find("the sponsor break was watched"), std::string::npos) << output;
+    EXPECT_LT(Count(*after, 0.4f, 0.6f, 0.34f, 0.40f, sun), 20) << "the break is still shown";
 }
 
 TEST_F(DesktopDeveloper, TheTopBarSpeaksTheChosenLanguage) {

@@ -9,7 +9,9 @@
 #include "engine/log/Log.h"
 #include "game/core/VariableManager.h"
 #include "game/save/UserDataManager.h"
+#include "game/services/AdsManager.h"
 #include "support/EngineFixture.h"
+#include "support/FakeAdsService.h"
 
 namespace sakanova {
 namespace {
@@ -194,6 +196,81 @@ TEST(BuffManagerTest, ASavedFlagWithoutARunningTimeEndsTheBoost) {
     run.f.Frames(2);
     EXPECT_FALSE(run.SavedBoost());
     EXPECT_FLOAT_EQ(run.buff->GetBuffAbility(BuffType::Boost), 1.0f);
+}
+
+}  // namespace
+}  // namespace sakanova
+
+namespace sakanova {
+namespace {
+
+// The boost button: the first boost free, the later ones paid for by a video, one request at
+// a time, and nothing while a boost runs.
+struct BoostButtonRun : GameRun {
+    BoostButtonRun() {
+        auto s = std::make_unique<test::FakeAdsService>();
+        ads = s.get();
+        ads->autoWatch = false;
+        f.engine.services().ads = std::move(s);
+        AdsManager::instance()->Load([] {});
+    }
+    void Press() {
+        buff->RequestBoost([this](bool started) { heard.push_back(started); });
+    }
+    void EndBoost() { buff->ActiveBuff(BuffType::Boost, false, -1); }
+    void FinishVideo(bool reward) {
+        ads->Displayed();
+        if (reward) ads->Reward();
+        ads->Hidden();
+        f.Frames(3, 0.01f);
+    }
+    test::FakeAdsService* ads = nullptr;
+    std::vector<bool> heard;
+};
+
+TEST(BoostButtonTest, TheFirstBoostIsFreeAndTheNextIsPaidForByAVideo) {
+    BoostButtonRun run;
+    ASSERT_TRUE(UserDataManager::instance()->FirstBoost());
+    run.Press();
+    EXPECT_EQ(run.heard, (std::vector<bool>{true}));
+    EXPECT_TRUE(run.SavedBoost());
+    EXPECT_FALSE(UserDataManager::instance()->FirstBoost());
+    EXPECT_EQ(run.ads->shown, 0) << "no video for the free one";
+
+    run.Press();
+    EXPECT_EQ(run.heard, (std::vector<bool>{true, false})) << "ignored while the boost runs";
+    EXPECT_EQ(run.ads->shown, 0);
+
+    run.EndBoost();
+    run.Press();
+    EXPECT_EQ(run.ads->shown, 1);
+    EXPECT_TRUE(run.buff->BoostVideoPending());
+    EXPECT_FALSE(run.SavedBoost()) << "not before the video is watched";
+    run.FinishVideo(true);
+    EXPECT_EQ(run.heard, (std::vector<bool>{true, false, true}));
+    EXPECT_TRUE(run.SavedBoost());
+    EXPECT_NEAR(run.buff->RemainTime(BuffType::Boost), VariableManager::instance()->BoostTime, 0.05f)
+        << "a whole boost from the moment the video was watched";
+}
+
+TEST(BoostButtonTest, AVideoNotWatchedStartsNothingAndAPressWhileOneIsOnIsIgnored) {
+    BoostButtonRun run;
+    UserDataManager::instance()->SetFirstBoost(false);
+    run.Press();
+    run.ads->ready = true;  // another would be there; the button still asks only once
+    run.Press();
+    EXPECT_EQ(run.ads->shown, 1);
+    EXPECT_EQ(run.heard, (std::vector<bool>{false})) << "the second press is refused, the first still waits";
+    run.FinishVideo(false);
+    EXPECT_EQ(run.heard, (std::vector<bool>{false, false}));
+    EXPECT_FALSE(run.SavedBoost());
+    EXPECT_FALSE(run.buff->BoostVideoPending());
+
+    run.ads->fill = false;
+    run.ads->LoadFailed();
+    run.Press();
+    EXPECT_EQ(run.heard.back(), false) << "no video: refused at once";
+    EXPECT_FALSE(run.buff->BoostVideoPending());
 }
 
 }  // namespace

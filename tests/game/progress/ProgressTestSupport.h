@@ -13,21 +13,11 @@
 #include "game/progress/PayToOpen.h"
 #include "game/save/UserDataManager.h"
 #include "support/EngineFixture.h"
+#include "support/FakeAdsService.h"
 
 namespace sakanova::test {
 
-// A rewarded video service whose answer the test chooses.
-class ScriptedAds : public engine::AdsService {
-  public:
-    bool IsRewardedVideoReady() const override { return ready; }
-    void ShowRewardedVideo(std::function<void(bool)> finished) override {
-        ++shown;
-        finished(reward);
-    }
-    bool ready = true;
-    bool reward = true;
-    int shown = 0;
-};
+using ScriptedAds = FakeAdsService;
 
 class SpotFixture {
   public:

@@ -14,6 +14,8 @@
 #include "game/stacks/FarmObjectStack.h"
 #include "game/stacks/ItemTestSupport.h"
 #include "game/stacks/PickupObject.h"
+#include "game/ui/UIIndicatorController.h"
+#include "game/ui/UIIndicatorThink.h"
 #include "support/EngineFixture.h"
 
 namespace sakanova {
@@ -149,8 +151,12 @@ TEST(ChairPlates, AChairPileThatFillsShowsItsBubbleEachTimeAndKeepsItsCountSaved
         EXPECT_EQ(save->GetDishCount(4), 3);
         EXPECT_TRUE(plates->Max());
         EXPECT_EQ(plates->m_think, "DishStack");
+        UIIndicatorThink* bubble = UIIndicatorController::instance()->FindThink(plates->transform());
+        ASSERT_NE(bubble, nullptr) << "the bubble shows over the full pile";
+        EXPECT_EQ(bubble->ThinkImage(), "Texture/DishStack");
         while (plates->StackCount() > 0) plates->Pickup(plates->stackList.back(), carrier.worker);
         EXPECT_TRUE(plates->m_think.empty());
+        EXPECT_EQ(UIIndicatorController::instance()->FindThink(plates->transform()), nullptr);
         EXPECT_EQ(save->GetDishCount(4), 0);
     }
     // Rebuilt from the save.

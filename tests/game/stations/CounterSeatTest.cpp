@@ -1,5 +1,7 @@
 // The pay counter's till: who takes payments how fast, and what a payment leaves behind.
 #include "game/stations/CounterSeat.h"
+#include "game/ui/UIIndicatorController.h"
+#include "game/ui/UIIndicatorThink.h"
 
 #include <gtest/gtest.h>
 
@@ -85,13 +87,17 @@ TEST_F(Till, ThePlayerTakesAPaymentIn1sACashierIn2sBothFasterUnderBoost) {
 }
 
 TEST_F(Till, AWaitingCustomerShowsTheBubbleUntilPaidAndAWorkerLeavingMidPaymentLosesTheTime) {
-    Waiting(50);
+    CustomerContoller* customer = Waiting(50);
     EXPECT_TRUE(rig.seat->ShowsCounterBubble()) << "nobody at the till";
+    auto bubble = [&] { return UIIndicatorController::instance()->FindThink(customer->transform()); };
+    ASSERT_NE(bubble(), nullptr) << "the bubble is over the customer";
+    EXPECT_EQ(bubble()->ThinkImage(), "Texture/Counter");
     HumanController* first = test::MakeHired(f.engine.scene(), "First", Vec3(0.3f, 0, 0));
     ASSERT_GE(Until([&] { return Seated(); }, 3), 0);
     f.Seconds(1.5);  // three quarters of the payment
     EXPECT_FALSE(Paid());
     EXPECT_TRUE(rig.seat->ShowsCounterBubble()) << "the bubble stays until the payment completes";
+    EXPECT_NE(bubble(), nullptr);
     f.engine.scene().DestroyImmediate(first->gameObject());
     f.Frames(2);
     test::MakeHired(f.engine.scene(), "Second", Vec3(0.3f, 0, 0));
@@ -99,6 +105,7 @@ TEST_F(Till, AWaitingCustomerShowsTheBubbleUntilPaidAndAWorkerLeavingMidPaymentL
     double took = Until([&] { return Paid(); }, 5);
     EXPECT_NEAR(took, 2.0, 2.5 / 60) << "the full CounterTime again";
     EXPECT_FALSE(rig.seat->ShowsCounterBubble());
+    EXPECT_EQ(bubble(), nullptr) << "paid: the bubble goes";
     EXPECT_EQ(rig.pile->StackCount(), 5);
 }
 

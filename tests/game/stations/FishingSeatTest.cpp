@@ -1,6 +1,8 @@
 // Fishing seats: who takes the seat and when, standing up, the boss taking over from a hired
 // fisher, the cast and bite timers, sleeping on a full pile and the saved catch.
 #include "game/stations/FishingSeat.h"
+#include "game/ui/UIIndicatorController.h"
+#include "game/ui/UIIndicatorThink.h"
 
 #include <gtest/gtest.h>
 
@@ -173,6 +175,9 @@ TEST_F(Fishing, TheFifthFishPutsTheFisherToSleepAndTakingOneWakesHim) {
     EXPECT_TRUE(rig.seat->m_daze);
     EXPECT_EQ(hired->CharacterState(), CharacterState::Daze);
     EXPECT_EQ(rig.seat->m_think, "FishStack");
+    UIIndicatorThink* bubble = UIIndicatorController::instance()->FindThink(rig.seat->transform());
+    ASSERT_NE(bubble, nullptr) << "the bubble shows over the seat";
+    EXPECT_EQ(bubble->ThinkImage(), "Texture/FishStack");
     EXPECT_EQ(rod->transform()->parent(), rig.seat->m_fishingRodParent.Get()) << "the rod rests on the rack";
     f.Frames(300);
     EXPECT_EQ(rig.pile->StackCount(), 5) << "asleep, he catches nothing";
@@ -184,6 +189,7 @@ TEST_F(Fishing, TheFifthFishPutsTheFisherToSleepAndTakingOneWakesHim) {
     EXPECT_FALSE(rig.seat->m_daze);
     EXPECT_EQ(hired->CharacterState(), CharacterState::Fishing);
     EXPECT_TRUE(rig.seat->m_think.empty());
+    EXPECT_EQ(UIIndicatorController::instance()->FindThink(rig.seat->transform()), nullptr) << "and goes";
     EXPECT_EQ(save().GetFishingObjectCount(1), 4) << "the saved catch follows the pile";
     EXPECT_GE(Until([&] { return rig.pile->StackCount() == 5; }, 10), 0) << "fishing resumed";
 }

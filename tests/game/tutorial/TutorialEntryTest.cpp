@@ -28,6 +28,8 @@
 #include "game/tutorial/Tutorial_GuideArrow_StackPush.h"
 #include "game/tutorial/Tutorial_OpenCheck.h"
 #include "game/tutorial/Tutorial_StackCheck.h"
+#include "game/ui/UIGuideController.h"
+#include "game/ui/UIIndicator.h"
 #include "game/ui/UIManager.h"
 #include "support/GameHarness.h"
 
@@ -108,11 +110,15 @@ TEST_F(TutorialEntry, TheSpotArrowWaitsForItsSpotToOpen) {
     arrow->Execute();
     h.RunSeconds(1);
     EXPECT_EQ(done, 0);
+    ASSERT_NE(arrow->m_uIIndicator.Get(), nullptr);
+    EXPECT_EQ(arrow->m_uIIndicator.Get()->Target(), t) << "the arrow stands over the spot";
     auto* spot = t->gameObject()->GetComponent<PayToOpen>();
     UserDataManager::instance()->SetOpenInteraction(spot->Interaction()->No());
     spot->PayMoney(0);
     h.RunSeconds(1.0 / 30.0);
     EXPECT_EQ(done, 1);
+    EXPECT_EQ(arrow->m_uIIndicator.Get(), nullptr);
+    EXPECT_EQ(UIGuideController::instance()->Find(t), nullptr) << "the arrow went back with the success";
 }
 
 TEST_F(TutorialEntry, CookCompleteWaitsForTheFirstDishOnTheBar) {
@@ -239,9 +245,11 @@ struct TestPile {
 
 TEST_F(TutorialEntry, PileArrowsSucceedOnWhatThePlayerDoesWithThePile) {
     enum Kind { Pull, PullFishing, Push };
+    enum Arrow { Hidden, OverTop, Gone };
     struct Step {
         int put, take;
         bool done;
+        Arrow arrow;
     };
     struct Case {
         const char* what;
@@ -251,11 +259,13 @@ TEST_F(TutorialEntry, PileArrowsSucceedOnWhatThePlayerDoesWithThePile) {
     const Case cases[] = {
         {"a pull arrow on an empty pile waits for an item, then for the pile to be empty",
          Pull,
-         {{0, 0, false}, {2, 0, false}, {0, 1, false}, {0, 1, true}}},
+         {{0, 0, false, Hidden}, {2, 0, false, OverTop}, {0, 1, false, OverTop}, {0, 1, true, Gone}}},
         {"the fishing pull is done when one fish is taken, more still lying there",
          PullFishing,
-         {{0, 0, false}, {3, 0, false}, {1, 0, false}, {0, 1, true}}},
-        {"a push arrow is done once something lies on the pile", Push, {{0, 0, false}, {1, 0, true}}},
+         {{0, 0, false, Hidden}, {3, 0, false, OverTop}, {1, 0, false, OverTop}, {0, 1, true, Gone}}},
+        {"a push arrow is done once something lies on the pile",
+         Push,
+         {{0, 0, false, OverTop}, {1, 0, true, Gone}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -272,8 +282,45 @@ TEST_F(TutorialEntry, PileArrowsSucceedOnWhatThePlayerDoesWithThePile) {
             pile.Take(step.take);
             h.RunSeconds(0.1);
             EXPECT_EQ(done, step.done ? 1 : 0) << "after " << step.put << " put, " << step.take << " taken";
+            // The arrow is keyed by the pile and stands over its top item (the base when empty).
+            UIIndicator* arrow = UIGuideController::instance()->Find(pile.pile->transform());
+            if (step.arrow == Gone) {
+                EXPECT_EQ(arrow, nullptr) << "returned on success";
+                continue;
+            }
+            ASSERT_NE(arrow, nullptr);
+            EXPECT_EQ(arrow->gameObject()->activeSelf(), step.arrow == OverTop);
+            if (step.arrow == OverTop) {
+                EXPECT_EQ(arrow->Target(), pile.pile->LastTransform());
+            }
         }
     }
+}
+
+// The step's last spot opened while the arrow still waited: the arrow goes with the step, so it
+// neither leads the player to work that is done nor, returned late, takes a newer entry's arrow
+// on the same pile.
+TEST_F(TutorialEntry, AnArrowWhoseStepEndedGoesAtOnceAndLeavesANewerArrowOnItsTargetAlone) {
+    TestPile pile(h.engine().scene());
+    int stale = 0, fresh = 0;
+    auto* old = Entry<Tutorial_GuideArrow_StackPull>(&stale);
+    old->Set(pile.pile->transform());
+    old->Execute();
+    pile.Put(2);
+    h.RunSeconds(0.1);
+    ASSERT_NE(UIGuideController::instance()->Find(pile.pile->transform()), nullptr);
+    old->StepEnded();
+    EXPECT_EQ(UIGuideController::instance()->Find(pile.pile->transform()), nullptr);
+
+    auto* next = Entry<Tutorial_GuideArrow_StackPush>(&fresh);
+    next->Set(pile.pile->transform());
+    next->Execute();
+    pile.Take(2);
+    h.RunSeconds(0.1);
+    EXPECT_EQ(stale, 0) << "the ended entry no longer reports";
+    UIIndicator* arrow = UIGuideController::instance()->Find(pile.pile->transform());
+    ASSERT_NE(arrow, nullptr) << "the newer arrow is still up";
+    EXPECT_EQ(arrow, next->m_uIIndicator.Get());
 }
 
 TEST_F(TutorialEntry, TheSecondFishCheckIsSkippedWhenTheBossAlreadyCarriesFish) {

@@ -41,6 +41,8 @@ TEST_F(CounterWhilePaying, TheInterfaceFlightStartsAtTheCounterAndPaysOnArrival)
     VariableManager::instance()->payType = PayType::UiToUi;
     save().SetMoney(5000);
     PayToOpen* spot = MakeSpot(1, 1000);
+    // Under the boss, as a spot he pays into is, so the camera over him shows its panel.
+    spot->transform()->SetPosition(boss.player->transform()->position());
     spot->OpenCheck();
     StepOn(spot);
     Wait();

@@ -18,28 +18,22 @@
 #include "game/ui/UIPopup_Rating.h"
 #include "game/ui/UIPopup_StageSelect.h"
 #include "game/ui/WordIds.h"
+#include "support/FakeAdsService.h"
 #include "support/GameHarness.h"
 
 namespace sakanova {
 namespace {
 
-// A video service whose answer the test sets.
-class AnsweringAds : public engine::AdsService {
-  public:
-    bool IsRewardedVideoReady() const override { return true; }
-    void ShowRewardedVideo(std::function<void(bool)> finished) override {
-        ++shown;
-        finished(answer);
-    }
-    bool answer = false;
-    int shown = 0;
-};
+// A video service whose answer the test sets: every load finds a video, and a shown one is
+// watched to the end when `reward` is set, closed early otherwise.
+using AnsweringAds = test::FakeAdsService;
 
 class Popups : public ::testing::Test {
   protected:
     void SetUp() override {
         auto ads = std::make_unique<AnsweringAds>();
         videos = ads.get();
+        videos->reward = false;
         h.engine().services().ads = std::move(ads);
         ASSERT_TRUE(h.session->Start());
         ASSERT_TRUE(h.RunUntilInGame());
@@ -238,8 +232,9 @@ TEST_F(Popups, EarningsArePaidExactlyOnceWhateverClosesTheOffer) {
         {"the game quit", [&] { h.engine().NotifyQuit(); }, 250},
         {"a watched video",
          [&] {
-             videos->answer = true;
+             videos->reward = true;
              income.AdsClaim();
+             h.RunSeconds(0.05);  // the answer comes a moment after the video closes
          },
          750},
     };
@@ -261,12 +256,13 @@ TEST_F(Popups, EarningsArePaidExactlyOnceWhateverClosesTheOffer) {
         h.RunSeconds(3);
         EXPECT_EQ(user->Money(), before + c.paid) << c.what;
         ui->CloseAllPopup();
-        videos->answer = false;
+        videos->reward = false;
     }
     // A refused video keeps the offer open and the money as it was.
     int before = user->Money();
     ui->SetPopup(PopupType::Income, {UIParam{int64_t{250}}}, true);
     income.AdsClaim();
+    h.RunSeconds(0.05);
     EXPECT_TRUE(income.shown);
     EXPECT_EQ(user->Money(), before);
     income.OnClickExit();

@@ -2,6 +2,8 @@
 // that follow the advertising switch and the travel flag, and the loading gauge.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "game/core/BuffManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/VariableManager.h"
@@ -66,7 +68,11 @@ TEST_F(Hud, TheFirstBoostIsFreeAndLaterOnesWaitForAVideo) {
     hud->OnClickGridButton(GridButtonType::Boost);  // ignored while it runs
     EXPECT_NEAR(BuffManager::instance()->RemainTime(BuffType::Boost), left, 0.05f);
     const int total = static_cast<int>(VariableManager::instance()->BoostTime);
-    EXPECT_NEAR(std::stoi(boost.m_minuteText) * 60 + std::stoi(boost.m_secondText), total - 2, 1)
+    // Two seconds gone; the labels show the whole seconds left (58.00003 or 57.99998 after the
+    // frames' float steps, so 58 or 57).
+    EXPECT_NEAR(left, total - 2, 0.05f);
+    EXPECT_EQ(std::stoi(boost.m_minuteText) * 60 + std::stoi(boost.m_secondText),
+              static_cast<int>(std::floor(left)))
         << "the button counts down";
 
     BuffManager::instance()->ActiveBuff(BuffType::Boost, false, -1);
