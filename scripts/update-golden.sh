@@ -90,7 +90,7 @@ for run in "$@"; do
     awk '
         function flush() {
             if (name == "") return
-            if (name !~ /^(frames|gameSeconds|gameStep|maxFrame[A-Za-z]*|meanFrame[A-Za-z]*|worst[A-Za-z]*|peakRssMb|progressStored|speedup|startupWorkMs|wallSeconds)$/)
+            if (name !~ /^(frames|gameSeconds|gameStep|maxFrame[A-Za-z]*|meanFrame[A-Za-z]*|worst[A-Za-z]*|peakRssMb|progressStored|speedup|videos|startupWorkMs|wallSeconds)$/)
                 kept[++n] = text
             name = ""
         }
