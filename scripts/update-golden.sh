@@ -96,7 +96,7 @@ for run in "$@"; do
     awk '
         function flush() {
             if (name == "") return
-            if (name !~ /^(frames|gameSeconds|gameStep|maxFrame[A-Za-z]*|meanFrame[A-Za-z]*|worst[A-Za-z]*|peakRssMb|progressStored|saveWriteFailures|stoppedBySignal|speedup|startupWorkMs|wallSeconds)$/)
+            if (name !~ /^(frames|gameSeconds|gameStep|maxFrame[A-Za-z]*|meanFrame[A-Za-z]*|worst[A-Za-z]*|peakRssMb|progressStored|saveWriteFailures|stoppedBySignal|speedup|videos|startupWorkMs|wallSeconds)$/)
                 kept[++n] = text
             name = ""
         }

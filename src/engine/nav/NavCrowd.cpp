@@ -357,7 +357,7 @@ void NavCrowd::Step(float dt) {
     walking.reserve(agents.size());
     std::vector<NavCrowdFigure*> still;
     for (NavAgent* a : agents) {
-        if (a->isStopped) {
+        if (a->isStopped || m_held) {
             if (a->m_crowdIndex >= 0) Unplace(a);
             if (a->blocksWhileStopped && a->avoidance) {
                 // Where it sits is taken: the walkers see a figure that stands still there.

@@ -34,6 +34,11 @@ class NavCrowd {
     void SetMesh(NavMesh* mesh);
     NavMesh* mesh() const { return m_mesh; }
 
+    // While held (the floor is still being built) nobody walks: every figure stays where it is
+    // put, its destination kept and its path pending until the crowd is let go.
+    void Hold(bool hold) { m_held = hold; }
+    bool held() const { return m_held; }
+
     // An agent already walking with a crowd stays with it.
     void Add(NavAgent* agent);
     void Remove(NavAgent* agent);
@@ -70,6 +75,7 @@ class NavCrowd {
 
     NavMesh* m_mesh = nullptr;
     uint64_t m_meshRevision = 0;
+    bool m_held = false;
     int m_capacity;
     int m_placed = 0;
     std::vector<std::unique_ptr<NavCrowdFigure>> m_slots;
