@@ -66,7 +66,9 @@ TEST_F(StageFraming, TheStageSetsTheCameraUpAndTheWholeBarIsOnThePortraitScreen)
         f.Frames(1);
         for (const auto& chair : shipped->stage->chairSeats)
             EXPECT_TRUE(OnScreen(chair->transform()->position(), 20))
-                << chair->gameObject()->name() << " is off the screen with the boss at x " << x << ": " << camera->WorldToScreenPoint(chair->transform()->position()).x << " camera at " << follow->transform()->position().x;
+                << chair->gameObject()->name() << " is off the screen with the boss at x " << x << ": "
+                << camera->WorldToScreenPoint(chair->transform()->position()).x << " camera at "
+                << follow->transform()->position().x;
         EXPECT_TRUE(OnScreen(target->position(), 100))
             << "the boss is not well inside the picture at x " << x;
     }
