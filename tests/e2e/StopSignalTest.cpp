@@ -9,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -29,10 +30,17 @@ TEST(StopSignal, TermIntAndHangUpEndTheRunWithItsSaveAndReport) {
         pid_t pid =
             SpawnCli({"play", "--seconds", "3000", "--data-dir", dir.File("data"), "--report", report});
         ASSERT_GT(pid, 0);
-        // Until the game is well into play: its first record is stored.
-        for (int i = 0; i < 300 && !std::filesystem::exists(dir.File("data/prefs.sqlite3")); ++i)
+        // Until the game is well into play: its log says so (a loaded machine may take seconds
+        // to start it, and a signal before the frame loop is not this test's case).
+        auto inPlay = [&] {
+            std::ifstream log(dir.File("data/sakanova.log"));
+            std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+            return text.find("GameStep : InGame") != std::string::npos;
+        };
+        for (int i = 0; i < 1500 && !inPlay(); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        ASSERT_TRUE(inPlay()) << "the game never came into play";
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
         kill(pid, signal);
         int status = 0;
         waitpid(pid, &status, 0);
