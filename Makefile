@@ -1,7 +1,7 @@
 # The two commands of the README. Both install any missing Debian package first.
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps build-release build-debug build-ci bench clean
+.PHONY: run test deps build-release build-debug build-ci bench package install clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -37,6 +37,16 @@ test: build-ci
 
 bench: build-release
 	./build/release/bench/sakanova_bench
+
+# A Debian package of the release build (build/release/sakanova_*.deb), then its check.
+package: build-release
+	cmake --build --preset release --target package
+	bash tests/app/install/package-test.sh build/release
+
+# Installs the release build under PREFIX (default /usr/local).
+PREFIX ?= /usr/local
+install: build-release
+	cmake --install build/release --prefix $(PREFIX)
 
 clean:
 	rm -rf build

@@ -1,10 +1,13 @@
 // Building the first restaurant when it loads: spawning its template and running
 // Stage.Initialize on a fresh save (filing the spots, the script with its guide entries,
-// every interaction and spot from the save, the stations, the progress and the menus). The
-// goal is under 20 ms. The game is started once; each iteration builds and removes a stage.
+// every interaction and spot from the save, the stations, the progress and the menus) and its
+// navmesh, whose tiles the game builds over the next frames (all of them here). The goal is
+// under 20 ms. The game is started once; each iteration builds and removes a stage.
 #include <benchmark/benchmark.h>
 
 #include "engine/log/Log.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavWorld.h"
 #include "engine/resources/TemplateLoader.h"
 #include "engine/services/Services.h"
 #include "engine/time/WallClock.h"
@@ -48,6 +51,8 @@ void BM_Stage01SpawnAndInitialize(benchmark::State& state) {
             break;
         }
         stage->Initialize();
+        if (auto* world = stage->GetComponent<engine::NavWorld>(); world && world->mesh())
+            world->mesh()->RebuildPending(engine::NavMesh::kAllTiles);
         benchmark::DoNotOptimize(stage->stageProgressDataList.data());
         state.PauseTiming();
         stage->Clear();

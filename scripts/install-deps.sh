@@ -11,6 +11,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-mixer-dev libimgui-dev libepoxy-dev
   fonts-nanum xvfb xauth zlib1g-dev
+  libnotify-dev dbus dbus-daemon
 )
 
 missing=()

@@ -56,8 +56,10 @@ for run in "$@"; do
     tmp=$WORK/$run
     mkdir -p "$tmp/data" "$tmp/out"
     echo "update-golden: $run: playing $minutes game minutes from seed $seed"
+    # The run starts on the test harness's date, not the machine's.
     # shellcheck disable=SC2086 # $stageFlag is empty or two words
-    if ! "$CLI" play --autoplay $stageFlag --seed "$seed" --minutes "$minutes" --data-dir "$tmp/data" \
+    if ! "$CLI" play --autoplay $stageFlag --seed "$seed" --minutes "$minutes" --start-time 2027-01-01T00:00:00 \
+        --data-dir "$tmp/data" \
         --report "$tmp/report.json" >"$tmp/play.log" 2>&1; then
         tail -n 20 "$tmp/play.log" >&2
         echo "update-golden: $run: the run failed; $GOLDEN/$run is left as it was" >&2
@@ -90,11 +92,11 @@ for run in "$@"; do
             print line > out
         }' "$tmp/dump.json"
 
-    # The counters: the run report without its timings and the frame count.
+    # The counters: the run report without its timings, the frame count and how its saving went.
     awk '
         function flush() {
             if (name == "") return
-            if (name !~ /^(frames|gameSeconds|gameStep|maxFrame[A-Za-z]*|meanFrame[A-Za-z]*|worst[A-Za-z]*|peakRssMb|progressStored|speedup|startupWorkMs|wallSeconds)$/)
+            if (name !~ /^(frames|gameSeconds|gameStep|maxFrame[A-Za-z]*|meanFrame[A-Za-z]*|worst[A-Za-z]*|peakRssMb|progressStored|saveWriteFailures|stoppedBySignal|speedup|videos|startupWorkMs|wallSeconds)$/)
                 kept[++n] = text
             name = ""
         }

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <chrono>
 
+#include "engine/log/Log.h"
 #include "engine/resources/TemplateLibrary.h"
+#include "engine/services/FileAnalyticsService.h"
+#include "engine/services/NotificationSchedule.h"
 #include "engine/time/FrameWork.h"
 
 namespace sakanova::engine {
@@ -18,7 +21,12 @@ Engine::Engine(EngineConfig config, std::unique_ptr<PrefsStore> prefs, std::uniq
       m_clock(std::move(clock)),
       m_scheduler(m_scene, m_time),
       m_random(m_config.seed) {
-    m_services.analytics = std::make_unique<FileAnalyticsService>(m_config.dataDir);
+    std::string warning;
+    int64_t analyticsMax = FileAnalyticsService::MaxBytesSetting(&warning);
+    if (!warning.empty()) Log::Write(warning);
+    m_services.analytics = std::make_unique<FileAnalyticsService>(m_config.dataDir, analyticsMax);
+    m_services.analytics->SetClock(m_clock.get());
+    m_services.notifications = std::make_unique<FileNotificationService>(m_config.dataDir);
     m_previous = g_current;
     g_current = this;
     AddFixedSystem([this](float) { m_triggers.Step(); });

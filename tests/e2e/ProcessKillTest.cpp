@@ -58,6 +58,18 @@ void FullBelt(const TempDir& dir) {
     ASSERT_EQ(set.code, 0) << set.err;
 }
 
+// The market restaurant a few minutes after arriving: the boss has opened the buffet, its
+// lobster chef and a dining table, and customers carry trays and eat at the table.
+void MarketBuffet(const TempDir& dir) {
+    auto built = RunCli("play --stage 3 --autoplay --seconds 90 --seed 2 --data-dir " + dir.path);
+    ASSERT_EQ(built.code, 0) << built.out << built.err;
+    auto dump = RunCli("save dump --key StageData2 --data-dir " + dir.path);
+    ASSERT_EQ(dump.code, 0) << dump.err;
+    Json stage = Json::parse(dump.out, nullptr, false)["StageData2"];
+    ASSERT_GT(stage["BuffetCustomerCount"].get<int>() + static_cast<int>(stage["RailFoodList"].size()), 0)
+        << "the fixture is wrong: nobody at the buffet and nothing on its counters";
+}
+
 struct Start {
     const char* name;
     std::function<void(const TempDir&)> build;  // nothing: the game starts a new restaurant
@@ -128,7 +140,8 @@ TEST_P(ProcessKill, KillsAtRandomMomentsNeverLeaveAnUnreadableSaveOrSendTheGameB
 INSTANTIATE_TEST_SUITE_P(Restaurants, ProcessKill,
                          ::testing::Values(Start{"NewRestaurant", nullptr, 50, 400},
                                            Start{"StaffedRestaurant", StaffedRestaurant, 12, 800},
-                                           Start{"FullBeltWithCustomersEating", FullBelt, 12, 800}),
+                                           Start{"FullBeltWithCustomersEating", FullBelt, 12, 800},
+                                           Start{"MarketBuffetWithTraysAndTables", MarketBuffet, 6, 800}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "app/cli/FrameTimes.h"
 #include "app/cli/FullRestaurantSave.h"
 #include "app/cli/ScratchDir.h"
+#include "app/cli/SvgChart.h"
 #include "engine/log/Log.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavMesh.h"
@@ -38,6 +39,7 @@
 #include "game/seating/WaitingLine.h"
 #include "game/session/GameSession.h"
 #include "game/session/SaveConsistency.h"
+#include "game/session/StageArrivalSave.h"
 #include "game/stage/Stage.h"
 #include "game/stations/WorkerSeat.h"
 
@@ -188,7 +190,7 @@ int Fail(const std::string& what) {
 int RunBench(int argc, char** argv) {
     CliArgs args;
     std::string error;
-    if (!args.Parse(argc, argv, 2, {"--frames", "--figures", "--report"}, {}, &error)) {
+    if (!args.Parse(argc, argv, 2, {"--frames", "--figures", "--report", "--stage", "--chart"}, {}, &error)) {
         std::fprintf(stderr, "sakanova-cli bench: %s\n", error.c_str());
         return 2;
     }
@@ -196,14 +198,19 @@ int RunBench(int argc, char** argv) {
         std::fprintf(stderr, "sakanova-cli bench: unexpected argument '%s'\n", args.Positionals()[0].c_str());
         return 2;
     }
-    long long frames = 600, figures = 0;
+    long long frames = 600, figures = 0, stageNo = 1;
     if ((args.Has("--frames") && !args.GetInt("--frames", 1, 10000000, &frames, &error)) ||
-        (args.Has("--figures") && !args.GetInt("--figures", 1, 20000, &figures, &error))) {
+        (args.Has("--figures") && !args.GetInt("--figures", 1, 20000, &figures, &error)) ||
+        (args.Has("--stage") && !args.GetInt("--stage", 1, StageArrivalSave::kMaxStage, &stageNo, &error))) {
         std::fprintf(stderr, "sakanova-cli bench: %s\n", error.c_str());
         return 2;
     }
     if (args.Get("--report", "x").empty()) {
         std::fprintf(stderr, "sakanova-cli bench: --report needs a file name\n");
+        return 2;
+    }
+    if (args.Get("--chart", "x").empty()) {
+        std::fprintf(stderr, "sakanova-cli bench: --chart needs a file name\n");
         return 2;
     }
 
@@ -212,7 +219,10 @@ int RunBench(int argc, char** argv) {
     ScratchDir dir;
     if (!dir.Make("sakanova-bench", &error)) return Fail(error);
 
-    // 1. A fresh game, opened up to a fully built restaurant through its save.
+    // 1. A fresh game (arrived at the restaurant asked for), opened up to a fully built
+    // restaurant through its save.
+    if (stageNo > 1 && !StageArrivalSave::Write(argv[0], dir.path, static_cast<int>(stageNo), &error))
+        return Fail(error);
     {
         BenchSession first;
         if (!first.Open(argv[0], dir.path, &error)) return Fail(error);
@@ -328,6 +338,27 @@ int RunBench(int argc, char** argv) {
     long peakKb = PeakMemoryKb();
     std::printf("peak memory MB: %.1f\n", static_cast<double>(peakKb) / 1024.0);
 
+    if (args.Has("--chart")) {
+        // The figures table: what a frame costs as the figures are added, and what each adds.
+        SvgChart chart;
+        chart.title = "Frame cost by walking figures (processor time)";
+        chart.xLabel = "figures added";
+        chart.yLabel = "microseconds";
+        chart.series = {{"mean frame us", "#1f6fb4", {}},
+                        {"p99 frame us", "#8e44ad", {}},
+                        {"restaurant alone us", "#888888", {}},
+                        {"us per figure x 100", "#d2691e", {}}};
+        for (const nlohmann::json& row : table) {
+            const double n = row["figures"].get<double>();
+            chart.series[0].points.emplace_back(n, row["cpu"]["meanUs"].get<double>());
+            chart.series[1].points.emplace_back(n, row["cpu"]["p99Us"].get<double>());
+            chart.series[2].points.emplace_back(n, row["restaurantAloneUs"].get<double>());
+            chart.series[3].points.emplace_back(n, row["usPerFigure"].get<double>() * 100.0);
+        }
+        chart.marks.push_back(
+            {0, "full", "full restaurant: " + std::to_string(stage->GetChairCount()) + " chairs"});
+        if (!chart.Write(args.Get("--chart"), &error)) return Fail(error);
+    }
     if (args.Has("--report")) {
         nlohmann::json report = {
             {"frames", frames},

@@ -1,7 +1,10 @@
 #include "app/cli/CliArgs.h"
 
+#include "engine/time/WallClock.h"
+
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace sakanova::cli {
@@ -68,6 +71,24 @@ bool CliArgs::GetDouble(const std::string& flag, double min, double max, double*
         return false;
     }
     *out = v;
+    return true;
+}
+
+bool CliArgs::GetLocalTime(const std::string& flag, int64_t* outMs, std::string* error) const {
+    std::string text = Get(flag);
+    engine::LocalDateTime t;
+    char tail = 0;
+    static const int kDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    bool ok = std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &t.year, &t.month, &t.day, &t.hour,
+                          &t.minute, &t.second, &tail) == 6 &&
+              t.year >= 1970 && t.year <= 9999 && t.month >= 1 && t.month <= 12 && t.day >= 1 &&
+              t.day <= kDays[t.month - 1] && t.hour >= 0 && t.hour <= 23 && t.minute >= 0 && t.minute <= 59 &&
+              t.second >= 0 && t.second <= 59;
+    if (!ok) {
+        *error = flag + " '" + text + "' is not a local time like 2027-01-02T12:00:00";
+        return false;
+    }
+    *outMs = engine::WallClock::ToMs(t);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Command-line flags: `--name value` pairs after a command word, checked strictly so a bad
 // value is a clear one-line message, never a silent default.
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -22,6 +23,9 @@ class CliArgs {
     bool GetInt(const std::string& flag, long long min, long long max, long long* out,
                 std::string* error) const;
     bool GetDouble(const std::string& flag, double min, double max, double* out, std::string* error) const;
+    // A local time written YYYY-MM-DDTHH:MM:SS (years 1970 to 9999), as milliseconds since
+    // 1970-01-01 00:00 local time; false with a message naming the flag otherwise.
+    bool GetLocalTime(const std::string& flag, int64_t* outMs, std::string* error) const;
     const std::vector<std::string>& Positionals() const { return m_positionals; }
 
   private:

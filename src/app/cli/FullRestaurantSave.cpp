@@ -12,6 +12,7 @@
 #include "game/seating/WaitingLine.h"
 #include "game/stacks/MoneyObjectStack.h"
 #include "game/stage/Stage.h"
+#include "game/stations/ChefSeat_Buffet.h"
 #include "game/stations/FishingSeat.h"
 
 namespace sakanova::cli {
@@ -73,9 +74,18 @@ bool FullRestaurantSave::Write(Stage& stage, std::string* error) {
         FishingSeat* seat = ref.Get();
         if (!seat) continue;
         for (int n = 0; n < static_cast<int>(capacity); ++n) user->AddFishingObject(seat->No());
-        if (const FishData* fish = data->GetFishData(seat->FishType()))
+        if (const FishData* fish = data->GetFishData(seat->FishType()); fish && !stage.Buffet())
             for (int n = 0; n < 3; ++n) user->AddFood(static_cast<int>(fish->SushiType));
     }
+    // A buffet's dishes wait on its cooks' counters, three each.
+    if (stage.Buffet())
+        for (const auto& ref : stage.chefSeats)
+            if (auto* chef = dynamic_cast<ChefSeat_Buffet*>(ref.Get()))
+                if (const FishData* fish = data->GetFishData(chef->FishType()))
+                    for (int n = 0; n < 3; ++n) {
+                        user->AddFood(static_cast<int>(fish->SushiType));
+                        user->SetBuffetFoodCount(chef->BuffetChefNo(), 1);
+                    }
     for (const auto& ref : stage.chairSeats)
         if (ChairSeat* chair = ref.Get()) user->SetDishCount(chair->No(), 2);
     for (MoneyObjectStack* pile : stage.gameObject()->GetComponentsInChildren<MoneyObjectStack>(true))

@@ -2,6 +2,7 @@
 
 #include <time.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -16,6 +17,8 @@
 
 #include "app/cli/CliArgs.h"
 #include "app/cli/FullRestaurantSave.h"
+#include "app/cli/PlayChart.h"
+#include "app/cli/ProgressLine.h"
 #include "app/cli/RestaurantWatch.h"
 #include "app/cli/ScratchDir.h"
 #include "app/cli/StopSignals.h"
@@ -28,6 +31,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/PlayStats.h"
 #include "game/data/DataManager.h"
+#include "game/save/StageData.h"
 #include "game/save/UserDataManager.h"
 #include "game/session/GameSession.h"
 #include "game/session/StageArrivalSave.h"
@@ -94,7 +98,7 @@ int RunPlay(int argc, char** argv) {
     std::string error;
     if (!args.Parse(argc, argv, 2,
                     {"--frames", "--seconds", "--minutes", "--data-dir", "--seed", "--report", "--stage",
-                     "--video-fill"},
+                     "--video-fill", "--chart", "--away-hours", "--start-time"},
                     {"--autoplay", "--full-restaurant", "--without-servers"}, &error)) {
         std::fprintf(stderr, "sakanova-cli play: %s\n", error.c_str());
         return 2;
@@ -137,6 +141,18 @@ int RunPlay(int argc, char** argv) {
         return 2;
     }
 
+    double awayHours = 0;
+    if (args.Has("--away-hours") &&
+        !args.GetDouble("--away-hours", 0.0, 24.0 * 366 * 10, &awayHours, &error)) {
+        std::fprintf(stderr, "sakanova-cli play: %s\n", error.c_str());
+        return 2;
+    }
+    bool away = args.Has("--away-hours");
+    int64_t startMs = engine::SystemClock().NowLocalMs();
+    if (args.Has("--start-time") && !args.GetLocalTime("--start-time", &startMs, &error)) {
+        std::fprintf(stderr, "sakanova-cli play: %s\n", error.c_str());
+        return 2;
+    }
     if (engine::AdFill fill; !engine::AdFill::Resolve(args.Get("--video-fill"), "never", &fill, &error)) {
         std::fprintf(stderr, "sakanova-cli play: %s\n", error.c_str());
         return 2;
@@ -190,6 +206,15 @@ int RunPlay(int argc, char** argv) {
         }
         std::fclose(probe);
     }
+    if (args.Has("--chart")) {
+        std::FILE* probe = std::fopen(args.Get("--chart").c_str(), "a");
+        if (!probe) {
+            std::fprintf(stderr, "sakanova-cli play: cannot write the chart %s: %s\n",
+                         args.Get("--chart").c_str(), std::strerror(errno));
+            return 2;
+        }
+        std::fclose(probe);
+    }
 
     engine::Log::SetEchoToStderr(false);
     engine::Log::SetEchoToStdout(!full && !arrive);
@@ -210,9 +235,12 @@ int RunPlay(int argc, char** argv) {
     options.videoFill = args.Get("--video-fill");
     // The boss's run is replayed exactly from its seed: the wall clock (offline earnings) moves
     // with the game instead of the machine's time.
+    // It starts from the machine's time (or --start-time) on a new save, and from the save's
+    // last visit on one played before (set below), so a second run on a folder never sees time
+    // go back.
     engine::FixedClock* clock = nullptr;
-    if (autoplay || full) {
-        auto fixed = std::make_unique<engine::FixedClock>();
+    if (autoplay || full || away || args.Has("--start-time")) {
+        auto fixed = std::make_unique<engine::FixedClock>(startMs);
         clock = fixed.get();
         options.clock = std::move(fixed);
     }
@@ -224,6 +252,19 @@ int RunPlay(int argc, char** argv) {
     if (!session->Start(&error)) {
         std::fprintf(stderr, "sakanova-cli play: %s\n", error.c_str());
         return 1;
+    }
+    // The save is loaded now and nothing has looked at the time yet.
+    if (clock) {
+        UserDataManager* user = UserDataManager::TryInstance();
+        const StageData* record = user ? user->GetStageData(user->CurrentStageNo() - 1) : nullptr;
+        if (record && record->LastConnectTime.IsValid()) {
+            DateTimeData seen = record->LastConnectTime;
+            clock->Set(engine::WallClock::ToMs(seen.GetDateTime(false)));
+        }
+        if (away) {
+            clock->AdvanceSeconds(awayHours * 3600.0);
+            std::printf("play : the clock moved on %.2f hours before the start\n", awayHours);
+        }
     }
     double startupWorkMs = -1;
     std::unique_ptr<AutoplayRun> run;
@@ -245,8 +286,14 @@ int RunPlay(int argc, char** argv) {
     } worstWall, worstCpu;
     // The longest frame (processor time) for each kind of work that was a frame's heaviest.
     nlohmann::json worstCpuByWork = nlohmann::json::object();
+    // The scene's object count at the end of every game hour: a restaurant that plays on for
+    // hours must not build objects without end.
+    nlohmann::json objectsByHour = nlohmann::json::array();
     auto loopStart = WallTime::now();
     long long ran = 0;
+    PlayChart chart;
+    ProgressLine progress;
+    const double askedMinutes = static_cast<double>(frames) / 3600.0;
     StopSignals::Install();
     for (; ran < frames && !StopSignals::Received(); ++ran) {
         engine::FrameWork::BeginFrame();
@@ -284,6 +331,13 @@ int RunPlay(int argc, char** argv) {
             if (withoutServers) RestaurantWatch::DismissServers();
         }
         if (session->InGame()) watch.Frame(session->engine().time().time);
+        if ((ran + 1) % (3600LL * 60) == 0) objectsByHour.push_back(session->engine().scene().ObjectCount());
+        chart.Frame(static_cast<double>(ran + 1) * kFrameTime);
+        if (progress.enabled() && ran % 30 == 0) {
+            const double done = static_cast<double>(ran + 1) / 3600.0;
+            const double wall = MsSince(loopStart) / 1000.0;
+            progress.Show(done, askedMinutes, wall > 0 ? done * 60.0 / wall : 0.0, PlayChart::StepText());
+        }
         // A broken balance table stops the start for good: say where it is and fail.
         if (auto* data = DataManager::TryInstance(); data && data->HasLoadError()) {
             std::fprintf(stderr, "sakanova-cli play: the tables cannot be used: %s\n",
@@ -292,6 +346,13 @@ int RunPlay(int argc, char** argv) {
         }
     }
     double wallSeconds = MsSince(loopStart) / 1000.0;
+    if (progress.enabled()) {
+        const double done = static_cast<double>(ran) / 3600.0;
+        progress.Show(done, askedMinutes, wallSeconds > 0 ? done * 60.0 / wallSeconds : 0.0,
+                      PlayChart::StepText(), true);
+        progress.Finish();
+    }
+    chart.Finish(static_cast<double>(ran) * kFrameTime);
     int stopSignal = StopSignals::Received();
     if (stopSignal) {
         // Stopped from outside between two frames: the stage is written as a pause writes it.
@@ -301,6 +362,11 @@ int RunPlay(int argc, char** argv) {
     }
     auto* gm = GameManager::TryInstance();
     GameStep step = gm ? gm->gameStep : GameStep::Loading;
+    // The run ends as the game ends when it is closed: play time, step time and the last
+    // visit are written and the reminders scheduled (notify-due delivers them later).
+    if (step == GameStep::InGame) {
+        if (auto& quit = session->engine().onApplicationQuit) quit();
+    }
     std::printf("gameStep : %s\n", step == GameStep::InGame ? "InGame" : "Loading");
 
     if (run) {
@@ -356,6 +422,7 @@ int RunPlay(int argc, char** argv) {
                                 {"boostsTaken", s.boostsTaken}};
         }
         if (!run) report.update(watch.Report());
+        if (!objectsByHour.empty()) report["sceneObjectsByHour"] = objectsByHour;
         if (stopSignal) report["stoppedBySignal"] = stopSignal;
         report["progressStored"] = !unsaved;
         if (!failures.empty()) report["saveWriteFailures"] = failures;
@@ -373,6 +440,10 @@ int RunPlay(int argc, char** argv) {
                          args.Get("--report").c_str(), std::strerror(why));
             return 1;
         }
+    }
+    if (args.Has("--chart") && !chart.Chart().Write(args.Get("--chart"), &error)) {
+        std::fprintf(stderr, "sakanova-cli play: %s\n", error.c_str());
+        return 1;
     }
     if (stopSignal) return 128 + stopSignal;
     return unsaved ? 1 : 0;

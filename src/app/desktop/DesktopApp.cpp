@@ -11,6 +11,7 @@
 
 #include "app/desktop/DebugView.h"
 #include "app/desktop/HudView.h"
+#include "app/desktop/LibnotifyNotificationService.h"
 #include "app/desktop/PngWriter.h"
 #include "app/desktop/PopupView.h"
 #include "app/desktop/SdlAudioService.h"
@@ -21,6 +22,7 @@
 #include "app/desktop/WorldUiView.h"
 #include "engine/log/Log.h"
 #include "game/characters/PlayerController.h"
+#include "game/characters/StageCamera.h"
 #include "game/core/BuffManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/VariableManager.h"
@@ -78,6 +80,11 @@ int DesktopApp::Run(int argc, char** argv) {
     }
     engine::Engine& engine = m_session->engine();
     engine.services().audio = std::make_unique<SdlAudioService>();
+    engine.services().notifications =
+        std::make_unique<LibnotifyNotificationService>(engine.config().dataDir, [this] {
+            SDL_RestoreWindow(m_window);
+            SDL_RaiseWindow(m_window);
+        });
     InstallServices();
     if (m_options.autoplay) {
         m_autoplay = std::make_unique<AutoplayBoss>(m_options.seed);
@@ -126,6 +133,7 @@ int DesktopApp::Run(int argc, char** argv) {
         Uint64 gameStart = SDL_GetPerformanceCounter();
         if (!breakShowing) m_session->Frame(static_cast<float>(step));
         if (m_session->InGame()) ApplyDeveloperFlags();
+        ApplyZoom();
         if (m_options.sponsorBreak) AskSponsorBreak();
         if (m_options.shapeGallery && !m_galleryShown && m_session->InGame()) {
             // In front of the boss (towards the camera), where any window shows it.
@@ -340,6 +348,19 @@ void DesktopApp::ToggleDevelop() {
     gm->Develop = !gm->Develop;
     ui->uIDebug().Show();
     engine::Log::Write(std::string("UIDebug : developer mode ") + (gm->Develop ? "on" : "off"));
+}
+
+void DesktopApp::ApplyZoom() {
+    int steps = m_input.TakeZoomSteps();
+    StageCamera* camera = m_session->InGame() ? StageCamera::Current() : nullptr;
+    if (!camera) return;
+    if (!m_zoomApplied) {
+        m_zoomApplied = true;
+        if (m_options.zoom > 0) camera->SetZoom(static_cast<float>(m_options.zoom));
+    }
+    // Notches over an interface window scroll that window, not the restaurant.
+    const ImGuiIO& io = ImGui::GetIO();
+    if (steps != 0 && !io.WantCaptureMouse && !io.WantTextInput) camera->ZoomBy(steps);
 }
 
 void DesktopApp::ApplyDeveloperFlags() {

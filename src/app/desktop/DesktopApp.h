@@ -47,6 +47,8 @@ class DesktopApp {
     void ToggleDevelop();
     // Once in play: what --develop and --overlays ask for.
     void ApplyDeveloperFlags();
+    // The player's zoom notches (and --zoom, once) onto the stage's camera.
+    void ApplyZoom();
     // The game's popups wait for this front end to answer them; addresses open in the browser.
     void PresentPopups();
     // Feeds the script's keys due by now into the event queue, as if typed.
@@ -75,6 +77,7 @@ class DesktopApp {
     std::unique_ptr<WorldUiView> m_worldUi;
     bool m_textsRegistered = false;
     bool m_developApplied = false;
+    bool m_zoomApplied = false;
     InputMapper m_input;
     InputScript m_script;
     bool m_scripted = false;

@@ -11,7 +11,7 @@ namespace sakanova::desktop {
 const char* DesktopOptions::Usage() {
     return "usage: sakanova [--data-dir DIR] [--seed N] [--screenshot FILE.png [--after SECONDS]]\n"
            "                [--script FILE] [--profile] [--autoplay] [--shape-gallery]\n"
-           "                [--develop] [--overlays] [--popup NAME] [--video-fill FILL]\n"
+           "                [--develop] [--overlays] [--zoom Z] [--popup NAME] [--video-fill FILL]\n"
            "                [--sponsor-seconds S] [--sponsor-break]\n"
            "  --screenshot plays SECONDS of game time in 1/60 s frames (default 0), saves the\n"
            "  window as a PNG and quits; Esc or closing the window quits.\n"
@@ -21,6 +21,8 @@ const char* DesktopOptions::Usage() {
            "  of the game's frame and of building the draw lists when the game ends.\n"
            "  --develop starts in developer mode with the developer panel shown (F12 toggles it);\n"
            "  --overlays shows the frame-rate and play-time overlays from the start.\n"
+           "  --zoom sets the camera's zoom (1 frames the working area; the stage's limits hold) once\n"
+           "  the restaurant is in play, as the mouse wheel, + and - or the pad's shoulder buttons do.\n"
            "  --popup opens one popup once in play: StageSelect, Option, Employment, Rating,\n"
            "  Escape or Income (an offer of 250).\n"
            "  --video-fill always|never|RATE: how often a rewarded video (a sponsor break) is there\n"
@@ -34,8 +36,8 @@ const char* DesktopOptions::Usage() {
 bool DesktopOptions::Parse(int argc, char** argv, DesktopOptions* out, std::string* error) {
     cli::CliArgs args;
     if (!args.Parse(argc, argv, 1,
-                    {"--data-dir", "--seed", "--screenshot", "--after", "--script", "--popup", "--video-fill",
-                     "--sponsor-seconds"},
+                    {"--data-dir", "--seed", "--screenshot", "--after", "--script", "--zoom", "--popup",
+                     "--video-fill", "--sponsor-seconds"},
                     {"--autoplay", "--shape-gallery", "--profile", "--develop", "--overlays",
                      "--sponsor-break", "--help"},
                     error))
@@ -51,6 +53,7 @@ bool DesktopOptions::Parse(int argc, char** argv, DesktopOptions* out, std::stri
     o.shapeGallery = args.Has("--shape-gallery");
     o.develop = args.Has("--develop");
     o.overlays = args.Has("--overlays");
+    if (args.Has("--zoom") && !args.GetDouble("--zoom", 0.1, 10.0, &o.zoom, error)) return false;
     o.sponsorBreak = args.Has("--sponsor-break");
     o.dataDir = args.Get("--data-dir");
     if (args.Has("--data-dir") && o.dataDir.empty()) {

@@ -16,6 +16,7 @@ struct DesktopOptions {
     bool shapeGallery = false;  // one of each shape at the origin, to check the renderer
     bool develop = false;       // developer mode from the start: the developer panel shows
     bool overlays = false;      // the frame-rate and play-time overlays from the start
+    double zoom = 0;            // above 0: the camera zoom set once the restaurant is in play
     // Set: this popup opens once the restaurant is in play (for pictures of it): StageSelect,
     // Option, Employment, Rating, Escape or Income (offering kPopupIncome).
     std::string popup;

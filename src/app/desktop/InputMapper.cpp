@@ -84,10 +84,20 @@ void InputMapper::HandleEvent(const SDL_Event& e, SDL_Window* window) {
             break;
         case SDL_KEYDOWN:
             if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat) m_backPending = true;
+            // + is shifted = on most keyboards; both zoom in, held keys repeat.
+            if (e.key.keysym.sym == SDLK_PLUS || e.key.keysym.sym == SDLK_EQUALS ||
+                e.key.keysym.sym == SDLK_KP_PLUS)
+                ++m_zoomSteps;
+            if (e.key.keysym.sym == SDLK_MINUS || e.key.keysym.sym == SDLK_KP_MINUS) --m_zoomSteps;
+            break;
+        case SDL_MOUSEWHEEL:
+            m_zoomSteps += e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
             break;
         case SDL_CONTROLLERBUTTONDOWN:
             // The pad's Back button is the phone's back key, like Escape.
             if (e.cbutton.button == SDL_CONTROLLER_BUTTON_BACK) m_backPending = true;
+            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_RIGHTSHOULDER) ++m_zoomSteps;
+            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_LEFTSHOULDER) --m_zoomSteps;
             break;
         case SDL_CONTROLLERDEVICEADDED:
             if (!m_controller) OpenController(e.cdevice.which);

@@ -25,6 +25,13 @@ class InputMapper {
     void Update(engine::Input& input, SDL_Window* window, bool pointerOverUI, bool keyboardCaptured);
     // Where the floating stick is to be drawn this frame.
     const StickView& View() const { return m_view; }
+    // Zoom notches asked since the last call: in positive (wheel up, +, right shoulder), out
+    // negative (wheel down, -, left shoulder).
+    int TakeZoomSteps() {
+        int steps = m_zoomSteps;
+        m_zoomSteps = 0;
+        return steps;
+    }
     // The open gamepad, or nullptr: rumble goes to it.
     SDL_GameController* Controller() const { return m_controller; }
 
@@ -50,6 +57,7 @@ class InputMapper {
     bool m_dragging = false;  // a drag that began off the interface steers the stick
     engine::Vec2 m_dragOrigin{0, 0}, m_dragPos{0, 0};
     bool m_backPending = false;
+    int m_zoomSteps = 0;
 
     SDL_GameController* m_controller = nullptr;
     SDL_JoystickID m_controllerId = -1;

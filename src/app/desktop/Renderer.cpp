@@ -24,6 +24,12 @@ namespace {
 
 // The name of a figure's shadow disc in the body template.
 constexpr const char* kShadowName = "Shadow";
+// The see-through preview of a station not bought yet: drawn as its edges and a faint glass,
+// so it reads as "not built yet" rather than as a solid box the boss walks through.
+constexpr const char* kOutlineName = "Outline";
+constexpr float kOutlineEdge = 0.05f;  // thickness of an edge, world units
+constexpr float kOutlineEdgeAlpha = 0.9f;
+constexpr float kOutlineFillAlpha = 0.08f;
 
 const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
@@ -256,6 +262,10 @@ void Renderer::Draw(engine::Scene& scene, int width, int height) {
     for (engine::ShapeRenderer* s : scene.FindObjectsOfType<engine::ShapeRenderer>()) {
         if (!drawWorld) break;
         if (!s->enabled() || !s->visible || s->color.a <= 0) continue;
+        if (s->shape == engine::Shape::Box && s->gameObject()->name() == kOutlineName) {
+            AddOutline(*s, eye);
+            continue;
+        }
         if (s->gameObject()->name() == kShadowName) {
             AddFigureShadow(*s);
             continue;
@@ -295,6 +305,29 @@ void Renderer::Draw(engine::Scene& scene, int width, int height) {
     glDisable(GL_DEPTH_TEST);
     glBindVertexArray(0);
     glUseProgram(0);
+}
+
+void Renderer::AddOutline(const engine::ShapeRenderer& shape, const Vec3& eye) {
+    const Mat4 base = glm::translate(shape.transform()->localToWorldMatrix(), shape.offset);
+    const float depth = glm::length(Vec3(base[3]) - eye);
+    const Vec3 s = shape.size, h = s * 0.5f;
+    const float t = kOutlineEdge;
+    engine::Vec4 edge(glm::vec3(shape.color), kOutlineEdgeAlpha),
+        fill(glm::vec3(shape.color), kOutlineFillAlpha);
+    m_transparent.push_back({&m_box, glm::scale(base, s), fill, depth});
+    // Four edges along each axis, at the corners of the box's other two.
+    for (float a : {-1.0f, 1.0f})
+        for (float b : {-1.0f, 1.0f}) {
+            m_transparent.push_back(
+                {&m_box, glm::scale(glm::translate(base, Vec3(0, a * h.y, b * h.z)), Vec3(s.x + t, t, t)),
+                 edge, depth});
+            m_transparent.push_back(
+                {&m_box, glm::scale(glm::translate(base, Vec3(a * h.x, 0, b * h.z)), Vec3(t, s.y + t, t)),
+                 edge, depth});
+            m_transparent.push_back(
+                {&m_box, glm::scale(glm::translate(base, Vec3(a * h.x, b * h.y, 0)), Vec3(t, t, s.z + t)),
+                 edge, depth});
+        }
 }
 
 void Renderer::AddFigureShadow(const engine::ShapeRenderer& disc) {

@@ -57,6 +57,8 @@ class Renderer {
                  std::vector<DrawItem>& out) const;
     void DrawItems(const std::vector<DrawItem>& items);
     void AddFigureShadow(const engine::ShapeRenderer& disc);
+    // A station's preview as its twelve edges over a faint fill.
+    void AddOutline(const engine::ShapeRenderer& shape, const engine::Vec3& eye);
     // A soft disc on the floor under every item in play, on a pile, a station or a carrier.
     void AddItemShadows(engine::Scene& scene);
     void AddShadow(const engine::Vec3& centre, float diameter, const engine::Vec4& color);

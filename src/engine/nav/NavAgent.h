@@ -33,6 +33,9 @@ class NavAgent : public Component {
     bool isStopped = false;      // "may not move": the figure stays where it is put
     bool avoidance = true;       // steer round other walking figures
     bool updateRotation = true;  // face the direction of walking
+    // While it may not move, the walking figures steer round it and never stand inside it (a
+    // seated figure). Set by the figure's state, not a template field.
+    bool blocksWhileStopped = false;
 
     static void Reflect(FieldTable<NavAgent>& t);
 

@@ -261,14 +261,21 @@ void NavCrowd::ShortenOnePath(const std::vector<NavCrowdFigure*>& walking, float
     longest->topologyTime = 0;
 }
 
-void NavCrowd::Move(const std::vector<NavCrowdFigure*>& walking, float dt) {
+void NavCrowd::Move(const std::vector<NavCrowdFigure*>& walking, const std::vector<NavCrowdFigure*>& still,
+                    float dt) {
     dtNavMeshQuery* query = m_mesh->query();
     const dtQueryFilter* filter = &m_mesh->filter();
     for (size_t i = 0; i < walking.size(); ++i) walking[i]->order = static_cast<int>(i);
     ShortenOnePath(walking, dt);
 
     // Who and what is close by.
-    m_grid->Build(walking);
+    if (still.empty()) {
+        m_grid->Build(walking);
+    } else {
+        std::vector<NavCrowdFigure*> everyone(walking);
+        everyone.insert(everyone.end(), still.begin(), still.end());
+        m_grid->Build(everyone);
+    }
     for (NavCrowdFigure* f : walking) {
         if (!f->avoid) {
             f->neighbourCount = 0;
@@ -348,9 +355,24 @@ void NavCrowd::Step(float dt) {
 
     std::vector<NavAgent*> walking;
     walking.reserve(agents.size());
+    std::vector<NavCrowdFigure*> still;
     for (NavAgent* a : agents) {
-        if (a->isStopped) {
+        if (a->isStopped || m_held) {
             if (a->m_crowdIndex >= 0) Unplace(a);
+            if (a->blocksWhileStopped && a->avoidance) {
+                // Where it sits is taken: the walkers see a figure that stands still there.
+                if (still.size() == m_still.size()) m_still.push_back(std::make_unique<NavCrowdFigure>());
+                NavCrowdFigure& f = *m_still[still.size()];
+                const Vec3 p = a->transform()->position();
+                f.npos[0] = p.x, f.npos[1] = p.y, f.npos[2] = p.z;
+                dtVset(f.vel, 0, 0, 0);
+                dtVset(f.dvel, 0, 0, 0);
+                f.radius = a->radius;
+                f.height = a->height;
+                f.order = static_cast<int>(agents.size() + still.size());
+                f.neighbourCount = 0;
+                still.push_back(&f);
+            }
             a->m_velocity = Vec3(0);
             a->m_remaining = a->m_hasDestination && !a->m_unreachable
                                  ? Flat(a->transform()->position(), a->m_destination)
@@ -375,7 +397,7 @@ void NavCrowd::Step(float dt) {
         if (a->m_requestPending) Request(a);
         figures.push_back(&FigureOf(a));
     }
-    if (!figures.empty()) Move(figures, dt);
+    if (!figures.empty()) Move(figures, still, dt);
     for (NavAgent* a : walking) ReadBack(a, dt);
 }
 

@@ -34,6 +34,11 @@ class NavCrowd {
     void SetMesh(NavMesh* mesh);
     NavMesh* mesh() const { return m_mesh; }
 
+    // While held (the floor is still being built) nobody walks: every figure stays where it is
+    // put, its destination kept and its path pending until the crowd is let go.
+    void Hold(bool hold) { m_held = hold; }
+    bool held() const { return m_held; }
+
     // An agent already walking with a crowd stays with it.
     void Add(NavAgent* agent);
     void Remove(NavAgent* agent);
@@ -63,15 +68,19 @@ class NavCrowd {
     void Request(NavAgent* a);
     // Shortens the path of the figure that has waited longest for it (one a frame).
     void ShortenOnePath(const std::vector<NavCrowdFigure*>& walking, float dt);
-    void Move(const std::vector<NavCrowdFigure*>& walking, float dt);
+    // `still`: figures that do not move this frame but that the walking ones steer round.
+    void Move(const std::vector<NavCrowdFigure*>& walking, const std::vector<NavCrowdFigure*>& still,
+              float dt);
     void ReadBack(NavAgent* a, float dt);
 
     NavMesh* m_mesh = nullptr;
     uint64_t m_meshRevision = 0;
+    bool m_held = false;
     int m_capacity;
     int m_placed = 0;
     std::vector<std::unique_ptr<NavCrowdFigure>> m_slots;
     std::vector<int> m_freeSlots;
+    std::vector<std::unique_ptr<NavCrowdFigure>> m_still;  // reused each frame for the seated
     std::unique_ptr<NavSteering> m_steering;
     std::unique_ptr<NavNeighbourGrid> m_grid;
     std::map<uint64_t, NavAgent*> m_agents;  // by component id: creation order

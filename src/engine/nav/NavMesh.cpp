@@ -34,13 +34,13 @@ NavMesh::~NavMesh() {
 }
 
 std::unique_ptr<NavMesh> NavMesh::Build(const NavGeometry& geometry, const NavMeshSettings& settings,
-                                        std::string* error) {
-    return NavMeshBuilder::Build(geometry, settings, error);
+                                        std::string* error, int tilesNow) {
+    return NavMeshBuilder::Build(geometry, settings, error, tilesNow);
 }
 
 std::unique_ptr<NavMesh> NavMesh::BuildFromScene(Transform* root, const NavMeshSettings& settings,
                                                  std::string* error) {
-    return NavMeshBuilder::Build(NavMeshBuilder::Gather(root), settings, error);
+    return NavMeshBuilder::Build(NavMeshBuilder::Gather(root), settings, error, kAllTiles);
 }
 
 int NavMesh::TileCount() const {

@@ -41,13 +41,17 @@ struct NavRaycastHit {
 
 class NavMesh {
   public:
+    // More tiles than a mesh can hold.
+    static constexpr int kAllTiles = 1 << 12;
+
     ~NavMesh();
     NavMesh(const NavMesh&) = delete;
     NavMesh& operator=(const NavMesh&) = delete;
 
     // Builds from shapes; nullptr with a one-line reason when there is no floor or Recast fails.
+    // With `tilesNow` only that many tiles are built at once, the rest left to RebuildPending.
     static std::unique_ptr<NavMesh> Build(const NavGeometry& geometry, const NavMeshSettings& settings = {},
-                                          std::string* error = nullptr);
+                                          std::string* error = nullptr, int tilesNow = kAllTiles);
     // Gathers the active NavSurface and NavObstacle components under `root` and builds from them.
     static std::unique_ptr<NavMesh> BuildFromScene(Transform* root, const NavMeshSettings& settings = {},
                                                    std::string* error = nullptr);

@@ -3,6 +3,8 @@
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 
+#include <algorithm>
+
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavObstacle.h"
 #include "engine/nav/NavShapeRegistry.h"
@@ -30,7 +32,7 @@ int Log2Ceil(int v) {
 }  // namespace
 
 std::unique_ptr<NavMesh> NavMeshBuilder::Build(const NavGeometry& g, const NavMeshSettings& s,
-                                               std::string* error) {
+                                               std::string* error, int tilesNow) {
     if (g.empty()) {
         Fail(error, "no walkable floor to build a navmesh from");
         return nullptr;
@@ -44,6 +46,7 @@ std::unique_ptr<NavMesh> NavMeshBuilder::Build(const NavGeometry& g, const NavMe
         Fail(error, "navmesh tiles need 8 to 256 cells a side, not " + std::to_string(s.tileSize));
         return nullptr;
     }
+    static_assert(NavMesh::kAllTiles >= NavTiles::kMaxTiles, "a whole build builds every tile");
     static_assert(NavTiles::kMaxTiles == 1 << 12 && NavTiles::kMaxTilePolygons == 1 << 10,
                   "polygon references keep 10 bits for the tiles' salt");
     std::unique_ptr<NavMesh> mesh(new NavMesh());
@@ -72,8 +75,9 @@ std::unique_ptr<NavMesh> NavMeshBuilder::Build(const NavGeometry& g, const NavMe
         Fail(error, why);
         return nullptr;
     }
-    mesh->m_lastRebuilt = mesh->m_tiles->RebuildPending(mesh->m_mesh, NavTiles::kMaxTiles, &why);
-    if (mesh->PolygonCount() == 0) {
+    mesh->m_lastRebuilt = mesh->m_tiles->RebuildPending(mesh->m_mesh, std::max(tilesNow, 0), &why);
+    // A mesh still building may have its floor in the tiles to come.
+    if (mesh->PendingTiles() == 0 && mesh->PolygonCount() == 0) {
         Fail(error,
              why.empty()
                  ? "nothing walkable is left once obstacles and the figures' radius are taken off the floor"

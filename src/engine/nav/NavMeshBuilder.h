@@ -16,8 +16,9 @@ class Transform;
 
 class NavMeshBuilder {
   public:
+    // Builds `tilesNow` of the mesh's tiles at once and queues the rest (NavMesh::RebuildPending).
     static std::unique_ptr<NavMesh> Build(const NavGeometry& geometry, const NavMeshSettings& settings,
-                                          std::string* error);
+                                          std::string* error, int tilesNow);
     // The shapes of the active NavSurface and NavObstacle components under `root` (itself included).
     static NavGeometry Gather(Transform* root);
 };

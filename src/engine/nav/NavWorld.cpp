@@ -40,6 +40,7 @@ NavWorld::~NavWorld() {
 void NavWorld::Reflect(FieldTable<NavWorld>& t) {
     t.Field("buildOnStart", &NavWorld::buildOnStart);
     t.Field("tilesPerFrame", &NavWorld::tilesPerFrame);
+    t.Field("loadTilesPerFrame", &NavWorld::loadTilesPerFrame);
     t.Struct("settings", &NavWorld::settings, [](FieldTable<NavMeshSettings>& s) {
         s.Field("cellSize", &NavMeshSettings::cellSize);
         s.Field("cellHeight", &NavMeshSettings::cellHeight);
@@ -78,7 +79,37 @@ bool NavWorld::Build(Transform* root, std::string* error) {
     return true;
 }
 
+bool NavWorld::BuildOverFrames(Transform* root, std::string* error) {
+    std::string why;
+    ScopedFrameWork work("navmesh load tiles");
+    std::unique_ptr<NavMesh> mesh =
+        NavMesh::Build(NavMeshBuilder::Gather(root ? root : transform()), settings, &why, 0);
+    if (!mesh) {
+        Log::Write("NavWorld " + gameObject()->name() + ": navmesh not built: " + why);
+        if (error) *error = why;
+        return false;
+    }
+    SetMesh(std::move(mesh));
+    if (m_mesh->PendingTiles() == 0) return true;
+    m_loading = true;
+    m_crowd->SetMesh(nullptr);
+    m_crowd->Hold(true);
+    return true;
+}
+
+void NavWorld::FinishLoading() {
+    m_loading = false;
+    if (m_mesh->PolygonCount() == 0)
+        Log::Write("NavWorld " + gameObject()->name() +
+                   ": navmesh has no floor: nothing walkable is left once obstacles and the figures' radius "
+                   "are taken off it");
+    m_crowd->Hold(false);
+    m_crowd->SetMesh(m_mesh.get());
+}
+
 void NavWorld::SetMesh(std::unique_ptr<NavMesh> mesh) {
+    m_loading = false;
+    m_crowd->Hold(false);
     m_crowd->SetMesh(mesh.get());
     m_mesh = std::move(mesh);
 }
@@ -104,7 +135,11 @@ void NavWorld::Start() {
 }
 
 void NavWorld::Update() {
-    if (m_mesh && m_mesh->PendingTiles() > 0) {
+    if (m_loading) {
+        ScopedFrameWork work("navmesh load tiles");
+        m_mesh->RebuildPending(std::max(loadTilesPerFrame, 1));
+        if (m_mesh->PendingTiles() == 0) FinishLoading();
+    } else if (m_mesh && m_mesh->PendingTiles() > 0) {
         ScopedFrameWork work("navmesh tiles");
         m_mesh->RebuildPending(std::max(tilesPerFrame, 1));
     }

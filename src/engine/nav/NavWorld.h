@@ -8,6 +8,12 @@
 // change covers are rebuilt, up to `tilesPerFrame` at once and the rest over the next frames
 // (a count, not a time, so a run is the same on every machine). Figures whose way crosses a
 // rebuilt tile plan it again; the others carry on.
+//
+// A stage that loads builds its first navmesh with BuildOverFrames, `loadTilesPerFrame` tiles
+// a frame behind the loading screen. Until its last tile is in, nobody walks: figures stay
+// where they are put with their destinations kept (their paths pending), and the boss's mover
+// holds him, so no figure walks over a floor that is not there yet or through furniture whose
+// tile is still to come.
 #include <memory>
 #include <string>
 
@@ -31,6 +37,7 @@ class NavWorld : public Component {
 
     bool buildOnStart = true;
     int tilesPerFrame = 32;
+    int loadTilesPerFrame = 4;
     NavMeshSettings settings;
 
     static void Reflect(FieldTable<NavWorld>& t);
@@ -42,6 +49,12 @@ class NavWorld : public Component {
     // first time (or when the settings or the floor's heights change), the changed tiles after.
     // On failure the old navmesh stays, the reason is logged and returned, and false is returned.
     bool Build(Transform* root = nullptr, std::string* error = nullptr);
+    // Builds the whole navmesh anew from the shapes under `root`, its tiles from the next frame
+    // on, `loadTilesPerFrame` a frame. False, with the old navmesh kept, when the shapes or
+    // settings cannot give one.
+    bool BuildOverFrames(Transform* root = nullptr, std::string* error = nullptr);
+    // A navmesh begun by BuildOverFrames still has tiles to build: figures wait.
+    bool loading() const { return m_loading; }
     void SetMesh(std::unique_ptr<NavMesh> mesh);
     NavMesh* mesh() const { return m_mesh.get(); }
     NavCrowd& crowd() { return *m_crowd; }
@@ -52,7 +65,10 @@ class NavWorld : public Component {
     void Update() override;
 
   private:
+    void FinishLoading();
+
     std::unique_ptr<NavMesh> m_mesh;
+    bool m_loading = false;
     std::unique_ptr<NavCrowd> m_crowd;
 };
 

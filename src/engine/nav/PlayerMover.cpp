@@ -20,6 +20,9 @@ const NavMesh* PlayerMover::CurrentMesh() const {
 Vec3 PlayerMover::Preview(const Vec3& position, const Vec3& displacement) const {
     if (!std::isfinite(displacement.x) || !std::isfinite(displacement.y) || !std::isfinite(displacement.z))
         return position;
+    // The floor is still being built: he waits for it like everyone else.
+    if (!m_mesh)
+        if (const NavWorld* w = NavWorld::Find(scene()); w && w->loading()) return position;
     const NavMesh* mesh = CurrentMesh();
     return mesh ? mesh->MoveAlongSurface(position, displacement) : position + displacement;
 }

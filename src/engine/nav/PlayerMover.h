@@ -1,7 +1,8 @@
 #pragma once
 // The player's kinematic mover: moves its object by a displacement over the navmesh of the
 // scene's NavWorld, sliding along walls and obstacles and keeping to the floor's height, so
-// the player never leaves the floor or walks through a wall. Without a navmesh it moves freely.
+// the player never leaves the floor or walks through a wall. Without a navmesh it moves freely;
+// while the NavWorld is still building a stage's first navmesh it does not move at all.
 #include "engine/math/MathTypes.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ReflectDecl.h"

@@ -7,6 +7,10 @@
 #include <fstream>
 #include <sstream>
 
+#ifndef SAKANOVA_BIN_TO_CONTENT
+#define SAKANOVA_BIN_TO_CONTENT "../share/sakanova"
+#endif
+
 namespace fs = std::filesystem;
 
 namespace sakanova::engine {
@@ -16,7 +20,14 @@ std::string Paths::FindContentDir(const std::string& exePath) {
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (ec) exe = fs::absolute(exePath, ec);
-    for (fs::path dir = exe.parent_path(); !dir.empty(); dir = dir.parent_path()) {
+    const fs::path exeDir = exe.parent_path();
+    // A build keeps its content next to the programs; an installed game keeps it under the
+    // prefix's share folder, found from bin/ so that a moved tree still works.
+    if (fs::is_directory(exeDir / "content" / "Table", ec)) return (exeDir / "content").string();
+    if (const fs::path installed = (exeDir / SAKANOVA_BIN_TO_CONTENT).lexically_normal();
+        fs::is_directory(installed / "Table", ec))
+        return installed.string();
+    for (fs::path dir = exeDir; !dir.empty(); dir = dir.parent_path()) {
         if (fs::is_directory(dir / "content" / "Table", ec) ||
             fs::is_directory(dir / "content" / "Scene", ec))
             return (dir / "content").string();

@@ -7,7 +7,8 @@ namespace sakanova::engine {
 
 class Paths {
   public:
-    // Content: SAKANOVA_CONTENT, else `content/` next to the executable, else `content/` in the
+    // Content: SAKANOVA_CONTENT, else `content/` next to the executable, else the installed
+    // `../share/sakanova/` from it, else `content/` beside a folder above it, else `content/` in the
     // working folder. `exePath` is argv[0] or /proc/self/exe.
     static std::string FindContentDir(const std::string& exePath);
     // Data: the explicit folder when given, else SAKANOVA_DATA_DIR, else $XDG_DATA_HOME/sakanova,

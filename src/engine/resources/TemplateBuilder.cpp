@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <set>
 
 #include "engine/scene/FieldCodec.h"
@@ -61,6 +62,16 @@ TemplateBuilder::TemplateBuilder(Scene& scene, TemplateLibrary& library, bool co
     : m_scene(scene), m_library(library), m_registry(ComponentRegistry::Get()), m_collectAll(collectAll) {}
 
 bool TemplateBuilder::Build(std::string_view path, Transform* parent, TemplateInstance* out) {
+    if (!Begin(path, parent)) {
+        out->scene = &m_scene;
+        return false;
+    }
+    while (!Continue(std::numeric_limits<int>::max(), out)) {
+    }
+    return m_errors.empty();
+}
+
+bool TemplateBuilder::Begin(std::string_view path, Transform* parent) {
     std::string error;
     auto doc = m_library.Load(path, &error);
     if (!doc) {
@@ -69,18 +80,39 @@ bool TemplateBuilder::Build(std::string_view path, Transform* parent, TemplateIn
     }
     m_topParent = parent;
     m_stack = {doc->path};
-    Scope scope{doc, doc->fileName, {}, {}};
+    m_scope = std::make_unique<Scope>(Scope{doc, doc->fileName, {}, {}});
     try {
         for (auto it = doc->json.begin(); it != doc->json.end(); ++it)
             if (it.key() != "objects" && it.key() != "comment")
                 Report(doc->fileName + ": unknown key '" + it.key() +
                        "' at the top (\"objects\" and \"comment\")");
-        out->roots = BuildObjects(scope, parent);
+        const Json& objects = doc->json["objects"];
+        for (auto it = objects.rbegin(); it != objects.rend(); ++it) m_work.push_back(Work{&*it, parent});
+    } catch (const std::exception& e) {
+        Report(doc->fileName + ": " + e.what());
+    }
+    return true;
+}
+
+bool TemplateBuilder::Continue(int objects, TemplateInstance* out) {
+    if (!m_scope) return true;
+    Scope& scope = *m_scope;
+    const size_t until = m_created.size() + static_cast<size_t>(std::max(objects, 1));
+    try {
+        while (!m_work.empty() && !Stopped() && m_created.size() < until) {
+            Work w = m_work.back();
+            m_work.pop_back();
+            GameObject* obj = BuildEntry(*w.entry, w.parent, scope, &m_work);
+            if (obj && w.parent == m_topParent) m_roots.push_back(obj);
+        }
+        if (!m_work.empty() && !Stopped()) return false;
         if (!Stopped()) Resolve(scope);
     } catch (const std::exception& e) {
         // A malformed value slipped past a check; it is still the template's fault, not a crash.
-        Report(doc->fileName + ": " + e.what());
+        Report(scope.doc->fileName + ": " + e.what());
     }
+    m_work.clear();
+    out->roots = m_roots;
     out->scene = &m_scene;
     for (const auto& [fileId, target] : scope.ids) {
         if (target.component)
@@ -88,7 +120,8 @@ bool TemplateBuilder::Build(std::string_view path, Transform* parent, TemplateIn
         else if (target.object && !target.broken)
             out->ids[fileId] = target.object->id();
     }
-    return m_errors.empty();
+    m_scope.reset();
+    return true;
 }
 
 std::vector<GameObject*> TemplateBuilder::BuildObjects(Scope& scope, Transform* parent) {
@@ -110,7 +143,8 @@ GameObject* TemplateBuilder::NewObject(const std::string& name, Transform* paren
     return obj;
 }
 
-GameObject* TemplateBuilder::BuildEntry(const Json& entry, Transform* parent, Scope& scope) {
+GameObject* TemplateBuilder::BuildEntry(const Json& entry, Transform* parent, Scope& scope,
+                                        std::vector<Work>* later) {
     if (!entry.is_object()) {
         Report(scope.chain + ": every object must be a JSON object, got " + codec::Kind(entry));
         return nullptr;
@@ -159,6 +193,10 @@ GameObject* TemplateBuilder::BuildEntry(const Json& entry, Transform* parent, Sc
     if (auto children = entry.find("children"); children != entry.end()) {
         if (!children->is_array()) {
             Report(where + ": \"children\" must be an array");
+        } else if (later) {
+            if (Stopped()) return nullptr;
+            for (auto c = children->rbegin(); c != children->rend(); ++c)
+                later->push_back(Work{&*c, obj->transform()});
         } else {
             for (const Json& c : *children) {
                 if (Stopped()) return nullptr;

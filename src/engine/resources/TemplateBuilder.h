@@ -26,6 +26,11 @@ class TemplateBuilder {
 
     // True when the whole template was built without a fault.
     bool Build(std::string_view path, Transform* parent, TemplateInstance* out);
+    // The same a piece at a time: Begin, then Continue until it returns true (finished, with
+    // or without faults: errors() says). Each Continue builds objects of the template's own
+    // file until at least `objects` more stand (a prefab copy is built whole), then stops.
+    bool Begin(std::string_view path, Transform* parent);
+    bool Continue(int objects, TemplateInstance* out);
     const std::vector<std::string>& errors() const { return m_errors; }
 
     // Gives every object its active flag from the template, waking the components of the
@@ -50,9 +55,16 @@ class TemplateBuilder {
         std::map<int64_t, Target> ids;
         std::vector<Pending> pending;
     };
+    // An object of the template's own file still to build, under its built parent.
+    struct Work {
+        const Json* entry;
+        Transform* parent;
+    };
 
     std::vector<GameObject*> BuildObjects(Scope& scope, Transform* parent);
-    GameObject* BuildEntry(const Json& entry, Transform* parent, Scope& scope);
+    // Builds the entry; its children at once, or, with `later`, pushed there to build after it.
+    GameObject* BuildEntry(const Json& entry, Transform* parent, Scope& scope,
+                           std::vector<Work>* later = nullptr);
     GameObject* BuildPrefab(const Json& entry, Transform* parent, Scope& scope, const std::string& where);
     void BuildComponent(const Json& entry, GameObject* object, Scope& scope, const std::string& where);
     void ApplyFields(const ComponentInfo& info, Component* component, const Json& fields, Scope& scope,
@@ -76,6 +88,10 @@ class TemplateBuilder {
     std::vector<std::pair<GameObject*, bool>> m_created;  // every object and the active flag it wants
     std::unordered_map<GameObject*, size_t> m_createdAt;  // index into m_created
     std::vector<GameObject*> m_top;                       // objects made directly under the caller's parent
+    // A build a piece at a time: the file's scope and its objects still to build, last first.
+    std::unique_ptr<Scope> m_scope;
+    std::vector<Work> m_work;
+    std::vector<GameObject*> m_roots;
 };
 
 }  // namespace sakanova::engine

@@ -1,24 +1,22 @@
 #include "engine/resources/TemplateLoader.h"
 
+#include <limits>
+
 #include "engine/resources/TemplateBuilder.h"
-#include "engine/time/FrameWork.h"
+#include "engine/resources/TemplateSpawn.h"
 
 namespace sakanova::engine {
 
 std::optional<TemplateInstance> TemplateLoader::Instantiate(std::string_view path, Transform* parent,
                                                             std::string* error) {
-    ScopedFrameWork work("template spawn");
-    TemplateBuilder builder(m_scene, m_library, false);
-    TemplateInstance instance;
-    if (!builder.Build(path, parent, &instance)) {
-        builder.DestroyBuilt();
-        if (error)
-            *error = builder.errors().empty() ? "template '" + std::string(path) + "' failed to build"
-                                              : builder.errors().front();
+    TemplateSpawn spawn(m_scene, m_library, std::string(path), parent);
+    while (!spawn.Step(std::numeric_limits<int>::max())) {
+    }
+    if (spawn.failed()) {
+        if (error) *error = spawn.error();
         return std::nullopt;
     }
-    builder.Wake();
-    return instance;
+    return spawn.instance();
 }
 
 std::vector<std::string> TemplateLoader::Validate(TemplateLibrary& library, std::string_view path) {

@@ -11,76 +11,10 @@
 #include <vector>
 
 #include "engine/services/AdsService.h"
+#include "engine/services/AnalyticsService.h"
+#include "engine/services/NotificationService.h"
 
 namespace sakanova::engine {
-
-class AnalyticsService {
-  public:
-    virtual ~AnalyticsService() = default;
-    virtual void Initialize() {}
-    // The remote configuration has arrived (or was read).
-    virtual bool RemoteConfigReady() const = 0;
-    // The value of a remote key, or none when the key is absent.
-    virtual std::optional<std::string> GetRemoteConfig(const std::string& key) const = 0;
-    virtual void DesignEvent(const std::string& name) { designEvents.push_back(name); }
-    virtual void DesignEvent(const std::string& name, float value) {
-        designEvents.push_back(name + "=" + std::to_string(value));
-    }
-    // status: "Start", "Complete" or "Fail".
-    virtual void ProgressionEvent(const std::string& status, const std::string& p1, const std::string& p2) {
-        progressionEvents.push_back(status + ":" + p1 + ":" + p2);
-    }
-    virtual void CustomEvent(const std::string& name, const std::map<std::string, std::string>& data) {
-        std::string s = name;
-        for (auto& [k, v] : data) s += ";" + k + "=" + v;
-        customEvents.push_back(s);
-    }
-    std::vector<std::string> designEvents;
-    std::vector<std::string> progressionEvents;
-    std::vector<std::string> customEvents;
-};
-
-// Reads the remote configuration from remote_config.json in the data folder; a missing
-// file means "not ready", an unreadable one is logged and also not ready.
-class FileAnalyticsService : public AnalyticsService {
-  public:
-    explicit FileAnalyticsService(std::string dataDir) : m_dataDir(std::move(dataDir)) {}
-    void Initialize() override;
-    bool RemoteConfigReady() const override { return m_ready; }
-    std::optional<std::string> GetRemoteConfig(const std::string& key) const override;
-
-  private:
-    std::string m_dataDir;
-    bool m_ready = false;
-    std::map<std::string, std::string> m_values;
-};
-
-// A service whose configuration is set in code: for tests.
-class MemoryAnalyticsService : public AnalyticsService {
-  public:
-    bool RemoteConfigReady() const override { return ready; }
-    std::optional<std::string> GetRemoteConfig(const std::string& key) const override {
-        if (throwOnRead) throw std::runtime_error("remote config read failed");
-        auto it = values.find(key);
-        if (it == values.end()) return std::nullopt;
-        return it->second;
-    }
-    bool ready = false;
-    bool throwOnRead = false;
-    std::map<std::string, std::string> values;
-};
-
-class NotificationService {
-  public:
-    virtual ~NotificationService() = default;
-    virtual void Schedule(const std::string& channel, const std::string& title, const std::string& text,
-                          double secondsFromNow, const std::string& intentData) {
-        scheduled.push_back(channel + "|" + title + "|" + text + "|" + std::to_string(secondsFromNow) + "|" +
-                            intentData);
-    }
-    virtual void CancelAll() { scheduled.clear(); }
-    std::vector<std::string> scheduled;
-};
 
 class HapticsService {
   public:

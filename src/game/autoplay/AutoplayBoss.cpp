@@ -234,7 +234,7 @@ AutoplayGoal AutoplayBoss::Pick(const AutoplayView& view) {
         ChefSeat* best = nullptr;
         for (ChefSeat* c : chefs) {
             ObjectStack* pile = c->ObjectStack();
-            if (pile && !pile->Max() &&
+            if (pile && !pile->Max() && view.TakesCarried(pile) &&
                 (!best ||
                  FlatDistance(view.PlayerPosition(), AutoplayView::StandPoint(pile)) <
                      FlatDistance(view.PlayerPosition(), AutoplayView::StandPoint(best->ObjectStack()))))
@@ -317,7 +317,7 @@ bool AutoplayBoss::StillWorthIt(const AutoplayView& view, const AutoplayGoal& g)
         case K::WorkCounter:
             return view.SeatFreeForBoss(g.seat) && m_idleFrames < kCounterLinger;
         case K::DeliverFish:
-            return view.CarriedFish() > 0 && !g.pile->Max();
+            return view.CarriedFish() > 0 && !g.pile->Max() && view.TakesCarried(g.pile);
         case K::DeliverPlates:
             return view.CarriedPlates() > 0 && !g.pile->Max();
         case K::CollectMoney: {

@@ -32,7 +32,7 @@ class AutoplayBoss {
     AutoplayGoal Pick(const AutoplayView& view);
     // Taps what a player taps on an open popup: the earnings claim, the next stage once this
     // restaurant's script is done, the way out of anything else. True while a popup is up.
-    static bool AnswerPopup(const AutoplayView* view);
+    bool AnswerPopup(const AutoplayView* view);
     // What the script's waiting entry asks for, when the usual priorities would not do it.
     AutoplayGoal ScriptGoal(const AutoplayView& view) const;
     // Where the guide arrow on screen points, when that is something he can do now.

@@ -4,6 +4,7 @@
 #include "game/core/Enums.h"
 #include "game/core/GameManager.h"
 #include "game/core/PlayStats.h"
+#include "game/core/VariableManager.h"
 #include "game/save/UserDataManager.h"
 #include "game/session/GameSession.h"
 #include "game/stage/Stage.h"
@@ -76,6 +77,9 @@ nlohmann::json AutoplayRun::Counters() const {
         {"moneyEarned", s.moneyEarned},
         {"moneySpent", s.moneySpent},
         {"bundlesCollected", s.bundlesCollected},
+        // What a bundle is worth, so the books balance from the counters alone.
+        {"moneyPerBundle",
+         VariableManager::TryInstance() ? VariableManager::TryInstance()->MoneyPerBundle : 0},
         {"offlineMoney", s.offlineMoney},
         {"videoMoney", s.videoMoney},
         {"paidIntoSpots", s.paidIntoSpots},

@@ -37,8 +37,8 @@ class AutoplayRun {
     const std::map<int, std::vector<double>>& StepMinutesByStage() const { return m_stepMinutes; }
     bool ScriptFinished() const;
 
-    // seed, stage, stageLv, scriptSteps, money, the play counters, stepMinutes and
-    // stepMinutesByStage (keyed by restaurant number).
+    // seed, stage, stageLv, scriptSteps, money, the play counters, moneyPerBundle,
+    // stepMinutes and stepMinutesByStage (keyed by restaurant number).
     nlohmann::json Counters() const;
 
   private:

@@ -12,6 +12,7 @@
 #include "game/save/UserDataManager.h"
 #include "game/seating/ChairSeat.h"
 #include "game/seating/ChairSeat_TableTuna.h"
+#include "game/stacks/CookObjectStack.h"
 #include "game/stacks/DishObjectStack.h"
 #include "game/stacks/MoneyObjectStack.h"
 #include "game/stacks/ObjectStack.h"
@@ -263,6 +264,14 @@ bool AutoplayView::BossSeated() const {
     if (!p) return false;
     CharacterState s = p->CharacterState();
     return s != CharacterState::Idle && s != CharacterState::Move;
+}
+
+bool AutoplayView::TakesCarried(const ObjectStack* cookPile) const {
+    const auto* cook = dynamic_cast<const CookObjectStack*>(cookPile);
+    if (!cook || cook->m_fishType == PickupObjectType::None) return true;
+    PlayerController* p = Player();
+    const Stack* pile = p ? p->Stack() : nullptr;
+    return pile && pile->IsGetFish(cook->m_fishType);
 }
 
 int AutoplayView::CarriedFish() const {

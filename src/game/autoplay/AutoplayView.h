@@ -79,6 +79,8 @@ class AutoplayView {
     bool BossInSeatZone(const WorkerSeat* seat) const;
     bool BossSeated() const;
     int CarriedFish() const;
+    // The chef's pile takes something the boss carries (a buffet chef takes his one kind only).
+    bool TakesCarried(const ObjectStack* cookPile) const;
     int CarriedPlates() const;
     bool CarryFull() const;
     int CarryRoom() const;

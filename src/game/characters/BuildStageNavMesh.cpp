@@ -6,12 +6,28 @@
 
 namespace sakanova {
 
-bool BuildStageNavMesh(Stage* stage) {
-    if (!stage || !stage->gameObject()) return false;
+namespace {
+engine::NavWorld* WorldOf(Stage* stage) {
     engine::GameObject* root = stage->gameObject();
     auto* world = root->GetComponent<engine::NavWorld>();
-    if (!world) world = root->AddComponent<engine::NavWorld>();
-    return world->Build(root->transform());
+    return world ? world : root->AddComponent<engine::NavWorld>();
+}
+}  // namespace
+
+bool BuildStageNavMesh(Stage* stage) {
+    if (!stage || !stage->gameObject()) return false;
+    return WorldOf(stage)->Build(stage->transform());
+}
+
+bool BeginStageNavMesh(Stage* stage) {
+    if (!stage || !stage->gameObject()) return false;
+    return WorldOf(stage)->BuildOverFrames(stage->transform());
+}
+
+bool StageNavMeshLoading(const Stage* stage) {
+    const engine::NavWorld* world =
+        stage && stage->gameObject() ? stage->gameObject()->GetComponent<engine::NavWorld>() : nullptr;
+    return world && world->loading();
 }
 
 }  // namespace sakanova

@@ -1,5 +1,7 @@
 #include "game/characters/CameraFollow.h"
 
+#include <algorithm>
+
 #include "engine/scene/Camera.h"
 #include "engine/scene/Reflect.h"
 #include "engine/time/FrameTime.h"
@@ -29,6 +31,13 @@ void CameraFollow::Awake() {
     }
     // No per-frame work until there is something to follow.
     SetEnabled(false);
+}
+
+engine::Vec3 CameraFollow::GoalFor(const engine::Transform* t) const {
+    engine::Vec3 p = t->position();
+    if (followMin.x <= followMax.x) p.x = std::clamp(p.x, followMin.x, followMax.x);
+    if (followMin.y <= followMax.y) p.z = std::clamp(p.z, followMin.y, followMax.y);
+    return p + direction * distance;
 }
 
 void CameraFollow::FollowStart(engine::Transform* newTarget, bool force, bool direct,

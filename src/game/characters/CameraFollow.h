@@ -23,6 +23,10 @@ class CameraFollow : public SingletonComponent<CameraFollow> {
     float m_cameraSpeed = 0;  // of the glide in progress
     CameraState cameraState = CameraState::Lock;
     std::function<void()> arriveAction;
+    // Where on the floor (x, z) the followed point may go, so that the view stays on the
+    // restaurant when the boss walks along its edges; set from the stage in play.
+    engine::Vec2 followMin{-1e9f, -1e9f};
+    engine::Vec2 followMax{1e9f, 1e9f};
 
     static void Reflect(engine::FieldTable<CameraFollow>& t);
 
@@ -31,8 +35,8 @@ class CameraFollow : public SingletonComponent<CameraFollow> {
     // arrival. Without `force` a request made during a glide is ignored.
     void FollowStart(engine::Transform* newTarget, bool force, bool direct, std::function<void()> onArrive);
     void FollowEnd();
-    // Where the camera sits for `t`: its position plus the offset.
-    engine::Vec3 GoalFor(const engine::Transform* t) const { return t->position() + direction * distance; }
+    // Where the camera sits for `t`: its position, held inside the follow area, plus the offset.
+    engine::Vec3 GoalFor(const engine::Transform* t) const;
 
     void Awake() override;
     // After every other per-frame change, so the camera shows where the boss ended up.

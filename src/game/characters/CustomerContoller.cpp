@@ -20,6 +20,9 @@
 #include "game/seating/WaitingLine.h"
 #include "game/stacks/CustomerStack.h"
 #include "game/stage/Stage.h"
+#include "game/stations/ChefSeat_Buffet.h"
+#include "game/stations/ChefSeat_TunaBuffet.h"
+#include "game/stations/Sushibar_FoodObject.h"
 
 namespace sakanova {
 
@@ -34,6 +37,8 @@ float SqrDistance(const engine::Vec3& a, const engine::Vec3& b) {
 
 // A paying customer behind an empty slot waits this long before it drops stale walkers there.
 constexpr float kStaleWalkerTime = 5.0f;
+// A dish taken off a buffet counter flies onto the tray.
+constexpr float kTrayPickupFlight = 0.6f;
 
 }  // namespace
 
@@ -104,15 +109,34 @@ void CustomerContoller::Load_SetSeat(CustomerSeat* seat, int payMoney) {
 }
 
 void CustomerContoller::Load_BuffetStack(BuffetLine* line, const std::vector<int>& foods) {
-    // The buffet chain comes with the buffet stages; until then the customer takes the slot.
-    (void)foods;
     Load_SetSeat(line, 0);
+    m_waitSeatTime = 0;
+    m_waitFoodTime = VariableManager::instance()->GetRandomBuffetWaitFoodTime01();
+    sakanova::CustomerStack* tray = m_customerStack.Get();
+    if (tray) tray->LoadFoodList(foods);
+    SetAnimatorBool("Pickup", !TrayEmpty());
 }
 
 void CustomerContoller::Load_BuffetTable(ChairSeat_Buffet* chair, int payMoney,
                                          const std::vector<int>& foods) {
-    (void)foods;
-    Load_SetSeat(chair, payMoney);
+    m_payMoney = payMoney;
+    m_curSeat.Reset(chair);
+    m_curTargetSeat.Reset(nullptr);
+    if (!chair) return;
+    // The chair keeps the dishes and the bill the save has for it.
+    chair->Load_SeatCustomer(this);
+    chair->Seat();
+    m_customerState = sakanova::CustomerState::Eat;
+    sakanova::CustomerStack* tray = m_customerStack.Get();
+    if (tray) tray->LoadFoodList(foods);
+    m_eatFoodMinimumCount = tray ? tray->StackCount() : 0;
+    chair->MoveFood(tray, false);
+    SetAnimatorBool("Pickup", false);
+}
+
+bool CustomerContoller::TrayEmpty() const {
+    const sakanova::CustomerStack* tray = m_customerStack.Get();
+    return !tray || tray->StackCount() == 0;
 }
 
 void CustomerContoller::SetSpeed(float boostSpeed) {
@@ -264,17 +288,23 @@ void CustomerContoller::Update() {
     }
 }
 
-void CustomerContoller::TakeChair(ChairSeat* chair) {
+void CustomerContoller::TakeChair(ChairSeat* chair, bool fly) {
     m_curSeat.Reset(chair);
     m_curTargetSeat.Reset(nullptr);
     chair->Seat();
     m_customerState = sakanova::CustomerState::Eat;
+    // At a buffet chair the tray is emptied onto the table and eaten from there.
+    if (auto* buffetChair = dynamic_cast<ChairSeat_Buffet*>(chair)) {
+        sakanova::CustomerStack* tray = m_customerStack.Get();
+        m_eatFoodMinimumCount = tray ? tray->StackCount() : 0;
+        buffetChair->MoveFood(tray, fly);
+    }
 }
 
 void CustomerContoller::UpdateIdle(float dt) {
     if (CustomerSeat* target = m_curTargetSeat.Get()) {
         if (auto* chair = dynamic_cast<ChairSeat*>(target)) {
-            TakeChair(chair);
+            TakeChair(chair, true);
         } else if (auto* marker = dynamic_cast<VisitLine*>(target)) {
             m_waitSeatTime -= dt;
             if (m_waitSeatTime < 0) SetSeatTarget(marker, marker->transform()->position());
@@ -282,8 +312,10 @@ void CustomerContoller::UpdateIdle(float dt) {
         return;
     }
     CustomerSeat* place = m_curSeat.Get();
-    if (auto* slot = dynamic_cast<WaitingLine*>(place)) UpdateWaiting(slot, dt);
-    // Buffet slots: the buffet chain comes with the buffet stages.
+    if (auto* slot = dynamic_cast<WaitingLine*>(place))
+        UpdateWaiting(slot, dt);
+    else if (auto* buffet = dynamic_cast<BuffetLine*>(place))
+        UpdateBuffet(buffet, dt);
 }
 
 void CustomerContoller::UpdateWaiting(WaitingLine* slot, float dt) {
@@ -342,6 +374,12 @@ void CustomerContoller::UpdateMove() {
     engine::Vec3 now = Position();
     float moved = SqrDistance(now, m_prevPosition);
     if (!Arrived()) {
+        // Connecting buffet slots are walked through: on to the next as soon as it is blank.
+        if (auto* buffet = dynamic_cast<BuffetLine*>(target);
+            buffet && !buffet->ChefSeat && buffet->Next && buffet->Next->IsBlankSeat()) {
+            MoveOnBuffet(buffet);
+            return;
+        }
         // A customer whose walk stalled on its way to a chair is given the chair again.
         if (moved == m_prevRemainDistance)
             if (auto* chair = dynamic_cast<ChairSeat*>(target))
@@ -353,7 +391,10 @@ void CustomerContoller::UpdateMove() {
         ArriveAtVisitLine(marker);
         return;
     } else if (auto* chair = dynamic_cast<ChairSeat*>(target)) {
-        TakeChair(chair);
+        TakeChair(chair, true);
+        return;
+    } else if (auto* buffet = dynamic_cast<BuffetLine*>(target)) {
+        ArriveAtBuffetLine(buffet);
         return;
     } else if (auto* slot = dynamic_cast<WaitingLine*>(target)) {
         m_curSeat.Reset(slot);
@@ -395,10 +436,154 @@ void CustomerContoller::ArriveAtVisitLine(VisitLine* marker) {
 
 void CustomerContoller::UpdateSeat() {
     // Bar chairs are fed by their bar. At a table the dish waits on the plate place in front
-    // of the chair, so a customer who sits down after it landed still eats it. Buffet chairs
-    // come with the buffet.
+    // of the chair, so a customer who sits down after it landed still eats it. At a buffet
+    // chair the customer eats the dishes it brought, one after the other.
     if (m_customerState != sakanova::CustomerState::Eat) return;
-    if (auto* chair = dynamic_cast<ChairSeat_Table*>(m_curSeat.Get())) chair->EatWaitingDish();
+    CustomerSeat* seat = m_curSeat.Get();
+    if (auto* chair = dynamic_cast<ChairSeat_Table*>(seat))
+        chair->EatWaitingDish();
+    else if (auto* buffetChair = dynamic_cast<ChairSeat_Buffet*>(seat); buffetChair && !buffetChair->Eat)
+        buffetChair->SetTargetFood(true);
+}
+
+// ---------------------------------------------------------------------------------------
+// The buffet chain
+
+void CustomerContoller::MoveOnBuffet(BuffetLine* from) {
+    BuffetLine* next = from ? from->Next : nullptr;
+    if (!next) return;
+    UserDataManager* user = UserDataManager::instance();
+    user->SetBuffetLineFoodList(from->BuffetLineNo(), {});
+    const sakanova::CustomerStack* tray = m_customerStack.Get();
+    user->SetBuffetLineFoodList(next->BuffetLineNo(), tray ? tray->FoodTypeList() : std::vector<int>{});
+    m_curSeat.Reset(nullptr);
+    SetSeatTarget(next, next->transform()->position());
+    next->SetIncommingCustomer(this);
+    // Vacated last: on the entry slot this invites the next waiting customer.
+    if (from->Customer.Get() == this || !from->Customer.Get()) from->LeaveCustomer();
+}
+
+void CustomerContoller::ArriveAtBuffetLine(BuffetLine* slot) {
+    m_customerState = sakanova::CustomerState::Buffet;
+    slot->SeatCustomer(this);
+    m_curSeat.Reset(slot);
+    m_curTargetSeat.Reset(nullptr);
+    const bool nextBlank = slot->Next && slot->Next->IsBlankSeat();
+    if (ChefSeat_Buffet* chef = slot->ChefSeat) {
+        m_waitSeatTime = 0;
+        Stage* stage = Stage::Of(this);
+        m_eatFoodMinimumCount = stage ? stage->GetRandomEatFoodCount() : 1;
+        if (m_eatFoodMinimumCount < 1) {
+            if (nextBlank) {
+                MoveOnBuffet(slot);
+                return;
+            }
+        } else if (nextBlank && chef->BuffetStackCount() == 0 && dynamic_cast<ChefSeat_TunaBuffet*>(chef)) {
+            MoveOnBuffet(slot);
+            return;
+        }
+        transform()->SetPositionAndRotation(slot->transform()->position(), slot->transform()->rotation());
+        SetState(sakanova::CharacterState::Idle);
+        VariableManager* v = VariableManager::instance();
+        m_waitFoodTime =
+            TrayEmpty() ? v->GetRandomBuffetWaitFoodTime02() : v->GetRandomBuffetWaitFoodTime01();
+        return;
+    }
+    if (slot->Next) {
+        if (nextBlank) {
+            MoveOnBuffet(slot);
+            return;
+        }
+        SetState(sakanova::CharacterState::Idle);
+        return;
+    }
+    BuffetExit(slot, true);
+}
+
+void CustomerContoller::UpdateBuffet(BuffetLine* slot, float dt) {
+    const bool nextBlank = slot->Next && slot->Next->IsBlankSeat();
+    if (ChefSeat_Buffet* chef = slot->ChefSeat) {
+        m_waitSeatTime -= dt;
+        if (m_waitSeatTime >= 0) return;
+        if (m_eatFoodMinimumCount > 0) {
+            if (chef->BuffetStackCount() > 0) {
+                PickupBuffetFood(chef, slot);
+                return;
+            }
+            m_waitFoodTime -= dt;
+            if (m_waitFoodTime < 0 && nextBlank) MoveOnBuffet(slot);
+            return;
+        }
+        if (nextBlank) {
+            MoveOnBuffet(slot);
+        } else if (slot->Next) {
+            // Faces the customer ahead while it waits for the slot to clear.
+            engine::Vec3 to = slot->Next->transform()->position() - Position();
+            to.y = 0;
+            if (to.x * to.x + to.z * to.z > 1e-6f) transform()->LookAt(Position() + to);
+        }
+        return;
+    }
+    if (slot->Next) {
+        if (nextBlank) MoveOnBuffet(slot);
+        return;
+    }
+    m_waitSeatTime -= dt;
+    BuffetExit(slot, false);
+}
+
+void CustomerContoller::PickupBuffetFood(ChefSeat_Buffet* chef, BuffetLine* slot) {
+    Sushibar_FoodObject* food = chef->PickupFood();
+    if (!food) return;
+    --m_eatFoodMinimumCount;
+    engine::Vec3 from = food->MoveObjectPosition();
+    sakanova::CustomerStack* tray = m_customerStack.Get();
+    if (tray) {
+        tray->AddStackFoodObject(food);
+        food->ShowDish(true);
+        food->SetFly(from, kTrayPickupFlight);
+    }
+    SetAnimatorBool("Pickup", !TrayEmpty());
+    UserDataManager* user = UserDataManager::instance();
+    user->RemoveFood(static_cast<int>(food->SushiType));
+    user->SetBuffetFoodCount(chef->BuffetChefNo(), -1);
+    user->SetBuffetLineFoodList(slot->BuffetLineNo(), tray ? tray->FoodTypeList() : std::vector<int>{});
+    m_waitSeatTime = VariableManager::instance()->BuffetFoodPickupTime;
+}
+
+void CustomerContoller::LeaveBuffet(BuffetLine* exit) {
+    UserDataManager* user = UserDataManager::instance();
+    user->SetBuffetLineFoodList(exit->BuffetLineNo(), {});
+    user->SetBuffetCustomerCount(user->BuffetCustomerCount() - 1);
+    if (exit->Customer.Get() == this) exit->LeaveCustomer();
+    m_curSeat.Reset(nullptr);
+}
+
+void CustomerContoller::SendFromBuffetExit(BuffetLine* exit, ChairSeat* chair) {
+    if (!exit || !chair) return;
+    LeaveBuffet(exit);
+    chair->SeatCustomer(this);
+    SetSeatTarget(chair, chair->NPCPosition());
+}
+
+void CustomerContoller::BuffetExit(BuffetLine* exit, bool arriving) {
+    if (TrayEmpty()) {
+        // Nothing taken on the whole line: no chair, straight out.
+        LeaveBuffet(exit);
+        if (NPCGenerateManager* generator = NPCGenerateManager::TryInstance())
+            generator->LeaveRestaurant(this);
+        LeaveRestaurant();
+        return;
+    }
+    if (m_waitSeatTime < 0) {
+        Stage* stage = Stage::Of(this);
+        if (ChairSeat* chair = stage ? stage->GetSushibarChair() : nullptr) {
+            SendFromBuffetExit(exit, chair);
+            return;
+        }
+        m_waitSeatTime = VariableManager::instance()->BuffetChairSearchTime;
+    }
+    if (arriving) SetState(sakanova::CharacterState::Idle);
 }
 
 }  // namespace sakanova

@@ -22,6 +22,7 @@ class CustomerStack;
 class BuffetLine;
 class ChairSeat;
 class ChairSeat_Buffet;
+class ChefSeat_Buffet;
 class WaitingLine;
 class VisitLine;
 
@@ -48,7 +49,7 @@ class CustomerContoller : public HumanController {
     void Initialize(VisitLine* visitLine);
     // A saved customer back on its place (a line slot or a chair) with its bill.
     virtual void Load_SetSeat(CustomerSeat* seat, int payMoney);
-    // A saved buffet customer back on a line slot, holding its dishes (with the buffet).
+    // A saved buffet customer back on a line slot, holding its dishes.
     virtual void Load_BuffetStack(BuffetLine* line, const std::vector<int>& foods);
     // A saved buffet customer back at its table with its bill and the dishes on the table.
     virtual void Load_BuffetTable(ChairSeat_Buffet* chair, int payMoney, const std::vector<int>& foods);
@@ -65,6 +66,9 @@ class CustomerContoller : public HumanController {
     bool InBarLine() const;
     // A dish has been eaten at the chair; true while the customer stays seated.
     bool EatFood(PickupObjectType sushiType);
+    // A free chair for the customer standing at the buffet exit `exit`: the slot is vacated
+    // and the customer walks to the chair with its tray.
+    void SendFromBuffetExit(BuffetLine* exit, ChairSeat* chair);
 
     void Update() override;
 
@@ -74,7 +78,16 @@ class CustomerContoller : public HumanController {
     void UpdateMove();
     void UpdateSeat();
     void ArriveAtVisitLine(VisitLine* marker);
-    void TakeChair(ChairSeat* chair);
+    void TakeChair(ChairSeat* chair, bool fly);
+    // The buffet chain: what the customer does on a slot, on arriving at one, moving on.
+    void UpdateBuffet(BuffetLine* slot, float dt);
+    void ArriveAtBuffetLine(BuffetLine* slot);
+    void MoveOnBuffet(BuffetLine* from);
+    void PickupBuffetFood(ChefSeat_Buffet* chef, BuffetLine* slot);
+    // At the exit: out with an empty tray, else a chair when one is free.
+    void BuffetExit(BuffetLine* exit, bool arriving);
+    void LeaveBuffet(BuffetLine* exit);
+    bool TrayEmpty() const;
     bool Arrived() const;
     engine::Vec3 Position() const;
 

@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/log/Log.h"
+#include "engine/nav/NavAgent.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Scene.h"
 #include "game/characters/AnimatorReceiver.h"
@@ -44,6 +45,9 @@ void HumanController::SetState(sakanova::CharacterState state) {
     SetAnimatorTrigger("StateChange");
     SetAnimatorInteger("State", static_cast<int>(state));
     m_characterState = state;
+    // A seated figure's place is taken: the walkers go round it, not through it.
+    if (auto* agent = GetComponent<engine::NavAgent>())
+        agent->blocksWhileStopped = state == sakanova::CharacterState::Seat;
 }
 
 void HumanController::SetCharacter(CharacterType type) {

@@ -233,8 +233,13 @@ bool ServingController::EnablePickup() {
     const engine::IntRange& range = VariableManager::instance()->EnableServingFishNeedCount;
     engine::Random* rng = Rng();
     int need = rng ? rng->Range(range.x, range.y) : range.x;
-    // Each cook pile's own free room; a stage without a fish or a farm entry has no such piles.
-    long room = static_cast<long>(PushRoom(PickupObjectType::Fish)) + PushRoom(PickupObjectType::Farm);
+    // Each cook pile's own free room: the fish and farm entries, and on buffet stages the
+    // entries of one fish or produce each (their cooks take only that kind).
+    long room = 0;
+    for (const ServingData& data : servingDatas)
+        if (data.Type == PickupObjectType::Fish || data.Type == PickupObjectType::Farm ||
+            SpecificFish(data.Type))
+            room += PushRoom(data.Type);
     return room >= need;
 }
 

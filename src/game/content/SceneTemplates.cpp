@@ -42,20 +42,4 @@ bool SceneTemplates::CheckStageList(engine::Engine& engine, std::string* error) 
     return true;
 }
 
-Stage* SceneTemplates::SpawnStage(engine::Engine& engine, const std::string& templateName) {
-    engine::TemplateLoader loader(engine.scene(), engine.templates());
-    std::string error;
-    auto instance = loader.Instantiate(templateName, nullptr, &error);
-    if (!instance) {
-        engine::Log::Write("Stage spawn failed : " + error);
-        return nullptr;
-    }
-    for (engine::GameObject* root : instance->roots)
-        if (Stage* s = root->GetComponent<Stage>()) return s;
-    engine::Log::Write("Stage spawn failed : " + templateName +
-                       ".json has no Stage component on a root object");
-    for (engine::GameObject* root : instance->roots) engine.scene().DestroyImmediate(root);
-    return nullptr;
-}
-
 }  // namespace sakanova

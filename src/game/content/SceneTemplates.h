@@ -7,8 +7,6 @@
 
 namespace sakanova {
 
-class Stage;
-
 class SceneTemplates {
   public:
     static constexpr const char* kMainScene = "Scene/Main";
@@ -18,8 +16,6 @@ class SceneTemplates {
     // Checks that every template of the stage list builds and carries a Stage component on a
     // root object, without building anything in the game's scene. False with the first fault.
     static bool CheckStageList(engine::Engine& engine, std::string* error);
-    // Spawns a stage template and returns its Stage component; nullptr (logged) on a fault.
-    static Stage* SpawnStage(engine::Engine& engine, const std::string& templateName);
 };
 
 }  // namespace sakanova

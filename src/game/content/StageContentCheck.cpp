@@ -20,6 +20,7 @@
 #include "game/progress/PayToOpen.h"
 #include "game/stage/Stage.h"
 #include "game/stations/ChefSeat_Buffet.h"
+#include "game/stations/Farm.h"
 #include "game/travel/PortController.h"
 
 namespace sakanova {
@@ -177,6 +178,18 @@ struct StageUnderCheck {
             need(chef, chef->FishType());
         if (!stage->sushibarTunas.empty() || stage->portContoller.Get()) need(stage, PickupObjectType::Tuna);
     }
+
+    void Farms() {
+        for (Farm* farm : stage->gameObject()->GetComponentsInChildren<Farm>(true)) {
+            if (!(farm->m_growUpTime > 0))
+                Add(name(farm) +
+                    ": m_growUpTime 0: the field's crops are ripe at once, with nothing to see grow");
+            if (!farm->FarmStack())
+                Add(name(farm) + ": farm field has no m_farmStack: its crops are never handed out");
+            for (size_t i = 0; i < farm->m_crops.size(); ++i)
+                if (!farm->m_crops[i].Get()) Add(name(farm) + ": crop " + std::to_string(i) + " is not set");
+        }
+    }
 };
 
 void CheckStages(ContentCheckContext& ctx, std::vector<std::string>& problems) {
@@ -199,6 +212,7 @@ void CheckStages(ContentCheckContext& ctx, std::vector<std::string>& problems) {
             StageUnderCheck check{templateName + ".json", stage, names, problems};
             check.Registrations();
             check.Numbers();
+            check.Farms();
             if (tables) {
                 // Stage number n plays template (n − 1) mod count.
                 for (int stageNo = i + 1; stageNo <= 99; stageNo += count) check.Script(*data, stageNo);

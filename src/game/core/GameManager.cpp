@@ -7,10 +7,13 @@
 #include "engine/log/Log.h"
 #include "engine/resources/TemplateLibrary.h"
 #include "engine/scene/Reflect.h"
+#include "game/characters/BuildStageNavMesh.h"
 #include "game/characters/CameraFollow.h"
 #include "game/characters/InputManager.h"
 #include "game/characters/NPCGenerateManager.h"
 #include "game/core/BuffManager.h"
+#include "game/core/OfflineEarning.h"
+#include "game/core/StageSpawn.h"
 #include "game/core/VariableManager.h"
 #include "game/data/DataManager.h"
 #include "game/effects/EffectManager.h"
@@ -48,6 +51,9 @@ engine::Engine& E() {
     return *engine::Engine::Current();
 }
 }  // namespace
+
+GameManager::GameManager() = default;
+GameManager::~GameManager() = default;
 
 void GameManager::Init() {
     SingletonComponent::Init();
@@ -181,6 +187,10 @@ void GameManager::LoadStage(bool init) {
         E().scene().DestroyImmediate(CurrentStage->gameObject());
         CurrentStage = nullptr;
     }
+    if (m_stageSpawn) {
+        m_stageSpawn->Cancel();
+        m_stageSpawn.reset();
+    }
     if (!init) UIManager::instance()->SetLoadingGauge(0.3f, 0.1f);
     Delay(gameObject(), 0.1f, [this, init] {
         if (stageList.empty()) {
@@ -188,20 +198,53 @@ void GameManager::LoadStage(bool init) {
             engine::Log::Write("LoadStage : no stage templates, nothing to build");
             return;
         }
-        const std::string& name = stageList.at(static_cast<size_t>(CurrentStageNo_Real()));
-        CurrentStage = spawnStage ? spawnStage(name) : nullptr;
-        if (!CurrentStage) {
-            // With no template reader the stage is an empty restaurant object.
-            auto* go = E().scene().CreateObject(name);
-            CurrentStage = go->AddComponent<Stage>();
+        const std::string name = stageList.at(static_cast<size_t>(CurrentStageNo_Real()));
+        if (spawnStage) {
+            CurrentStage = spawnStage(name);
+            InitializeStage(init, name);
+            return;
         }
-        CurrentStage->Initialize();
-        if (init)
-            NPCGenerateManager::instance()->Load([] {});
-        else
-            UIManager::instance()->SetLoadingGauge(1.0f, 0.4f);
-        Delay(gameObject(), 0.5f, [this] { FinishLoadStage(); });
+        // The restaurant's objects a share a frame, then its start: no frame of the loading
+        // screen stops for the whole stage.
+        m_stageSpawn = std::make_unique<StageSpawn>(E(), name);
+        SpawnStageStep(init, name);
     });
+}
+
+void GameManager::SpawnStageStep(bool init, const std::string& name) {
+    if (!m_stageSpawn->Step()) {
+        Delay(gameObject(), 0.0f, [this, init, name] { SpawnStageStep(init, name); });
+        return;
+    }
+    // The last step only woke the built objects (little work): the stage starts in the same
+    // frame, before any of them runs its Start.
+    CurrentStage = m_stageSpawn->stage();
+    m_stageSpawn.reset();
+    InitializeStage(init, name);
+}
+
+void GameManager::InitializeStage(bool init, const std::string& name) {
+    if (!CurrentStage) {
+        // A template that gives no stage leaves an empty restaurant object.
+        auto* go = E().scene().CreateObject(name);
+        CurrentStage = go->AddComponent<Stage>();
+    }
+    CurrentStage->Initialize();
+    if (init)
+        NPCGenerateManager::instance()->Load([] {});
+    else
+        UIManager::instance()->SetLoadingGauge(1.0f, 0.4f);
+    Delay(gameObject(), 0.5f, [this] { FinishLoadStageWhenFloorStands(); });
+}
+
+// The stage's floor is built a few tiles a frame after Initialize; the restaurant opens once it
+// stands (a large restaurant may take longer than the half second).
+void GameManager::FinishLoadStageWhenFloorStands() {
+    if (CurrentStage && StageNavMeshLoading(CurrentStage)) {
+        Delay(gameObject(), 0.0f, [this] { FinishLoadStageWhenFloorStands(); });
+        return;
+    }
+    FinishLoadStage();
 }
 
 void GameManager::FinishLoadStage() {
@@ -212,11 +255,12 @@ void GameManager::FinishLoadStage() {
 
     int64_t nowMs = E().clock().NowLocalMs();
     int64_t lastMs = engine::WallClock::ToMs(user->LastConnectTime());
-    // Truncated towards zero; a damaged date far in the past must not wrap the count around.
-    int64_t minutes = std::min<int64_t>((nowMs - lastMs) / 60000, std::numeric_limits<int>::max());
+    int64_t minutes = OfflineEarning::MinutesAway(lastMs, nowMs);
     if (minutes >= VariableManager::instance()->IncomeTimeMinMinute && CurrentStage) {
         int m = static_cast<int>(minutes);
-        int64_t income = offlineIncome ? offlineIncome(m) : CurrentStage->GetIncome(m);
+        int64_t income = offlineIncome ? offlineIncome(m) : OfflineEarning::Offer(*CurrentStage, m);
+        engine::Log::Write("Offline earnings : " + std::to_string(m) + " minutes, offer " +
+                           std::to_string(income));
         if (income > 0) {
             UIManager::instance()->SetPopup(PopupType::Income, {UIParam{income}}, true);
         }

@@ -2,6 +2,7 @@
 // The life of the game: the start-up chain, building the stage in play, stage travel,
 // offline earnings and the pause and quit notices.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 namespace sakanova {
 
 class Stage;
+class StageSpawn;
 
 class GameManager : public SingletonComponent<GameManager> {
     SAKANOVA_COMPONENT(GameManager)
@@ -29,6 +31,8 @@ class GameManager : public SingletonComponent<GameManager> {
 
     static void Reflect(engine::FieldTable<GameManager>& t);
 
+    GameManager();
+    ~GameManager() override;
     void Init() override;
     // The entry point, once the first scene has loaded.
     static void OnGameStart();
@@ -54,7 +58,8 @@ class GameManager : public SingletonComponent<GameManager> {
     bool IsBuffetStage(int no) const;
     bool firstInstall() const { return m_firstInstall; }
 
-    // Builds the stage object for a template; set by whoever knows how to read templates.
+    // Builds the stage object for a template at once, instead of from the engine's templates a
+    // share a frame (tests give their own stages).
     std::function<Stage*(const std::string& templateName)> spawnStage;
     // Clears what else a travel leaves behind on the interface, after the HUD's own clear.
     std::function<void()> onClearInGameUI;
@@ -65,10 +70,14 @@ class GameManager : public SingletonComponent<GameManager> {
   private:
     void StartChain();
     void AfterAB();
+    void SpawnStageStep(bool init, const std::string& name);
+    void InitializeStage(bool init, const std::string& name);
+    void FinishLoadStageWhenFloorStands();
     void FinishLoadStage();
     void RaisePause(bool pause);
 
     bool m_firstInstall = false;
+    std::unique_ptr<StageSpawn> m_stageSpawn;  // the stage being built, a share a frame
     std::vector<std::pair<int, std::function<void(bool)>>> m_pauseReceivers;
     int m_nextReceiver = 1;
 };

@@ -64,6 +64,16 @@ void RecordJsonReader::operator()(const char* name, float& v) {
     v = static_cast<float>(d);
 }
 
+void RecordJsonReader::operator()(const char* name, double& v) {
+    const auto* j = Find(name);
+    if (!j) return;
+    if (!j->is_number()) return Fail(name, "expected a number");
+    double d = j->get<double>();
+    // Seconds of play: more than 30 million years is a damaged number, not a player.
+    if (!std::isfinite(d) || std::fabs(d) > 1e15) return Fail(name, "number out of range");
+    v = d;
+}
+
 void RecordJsonReader::operator()(const char* name, Mode& v) {
     const auto* j = Find(name);
     if (!j) return;

@@ -19,6 +19,7 @@ class RecordJsonReader {
     void operator()(const char* name, bool& v);
     void operator()(const char* name, int& v);
     void operator()(const char* name, float& v);
+    void operator()(const char* name, double& v);
     void operator()(const char* name, Mode& v);
     void operator()(const char* name, std::vector<int>& v);
     void operator()(const char* name, DateTimeData& v);

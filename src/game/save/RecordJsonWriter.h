@@ -16,6 +16,8 @@ class RecordJsonWriter {
     void operator()(const char* name, bool v) { Put(name, v); }
     void operator()(const char* name, int v) { Put(name, v); }
     void operator()(const char* name, float v);
+    // The JSON library writes a double with the shortest digits that read back the same.
+    void operator()(const char* name, double v) { Put(name, v); }
     void operator()(const char* name, Mode v) { Put(name, static_cast<int>(v)); }
     void operator()(const char* name, const std::vector<int>& v) { Put(name, v); }
     void operator()(const char* name, const DateTimeData& v);

@@ -17,7 +17,7 @@ class StageData {
 
     bool InitLog = false;  // true in a newly created record
     int StageLv = 1;
-    float StepTime = 0;
+    double StepTime = 0;
     bool Port = false;
     DateTimeData LastConnectTime;
     int MoneyStackCount = 0;

@@ -16,8 +16,9 @@ class UserData {
     Mode ABTest = Mode::Default;
     int CurrentStageNo = 0;  // made 1 on load
     int Money = 200;
-    float PlayTime = 0;
-    float PrevRetentionPlayTime = 0;
+    // Seconds, counted in double: a float stops adding a frame after some days of play.
+    double PlayTime = 0;
+    double PrevRetentionPlayTime = 0;
     int Record = 0;
     int Day = 0;
     int LastPlayYear = 2000;

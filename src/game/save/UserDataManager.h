@@ -80,10 +80,10 @@ class UserDataManager : public SingletonComponent<UserDataManager> {
     void SetMoney(int v);
     int Day() const { return userData.Day; }
     void SetDay(int v);
-    float PlayTime() const { return userData.PlayTime; }
-    void SetPlayTime(float v);
-    float PrevRetensionPlayTime() const { return userData.PrevRetentionPlayTime; }
-    void SetPrevRetensionPlayTime(float v);
+    double PlayTime() const { return userData.PlayTime; }
+    void SetPlayTime(double v);
+    double PrevRetensionPlayTime() const { return userData.PrevRetentionPlayTime; }
+    void SetPrevRetensionPlayTime(double v);
     int Record() const { return userData.Record; }
     void SetRecord(int v);
     bool Sound() const { return userData.Sound; }
@@ -114,8 +114,8 @@ class UserDataManager : public SingletonComponent<UserDataManager> {
     void SetInitLog(bool v);
     int StageLv();
     void SetStageLv(int v);
-    float StepTime();
-    void SetStepTime(float v);
+    double StepTime();
+    void SetStepTime(double v);
     bool Port();
     void SetPort(bool v);
     int WaitCustomerCount();

@@ -98,10 +98,10 @@ void UserDataManager::SetMoney(int v) {
 void UserDataManager::SetDay(int v) {
     SetAndSave(&UserData::Day, v);
 }
-void UserDataManager::SetPlayTime(float v) {
+void UserDataManager::SetPlayTime(double v) {
     SetAndSave(&UserData::PlayTime, v);
 }
-void UserDataManager::SetPrevRetensionPlayTime(float v) {
+void UserDataManager::SetPrevRetensionPlayTime(double v) {
     SetAndSave(&UserData::PrevRetentionPlayTime, v);
 }
 void UserDataManager::SetRecord(int v) {
@@ -188,10 +188,10 @@ int UserDataManager::StageLv() {
 void UserDataManager::SetStageLv(int v) {
     SetAndSave(&StageData::StageLv, v);
 }
-float UserDataManager::StepTime() {
+double UserDataManager::StepTime() {
     return Stage().StepTime;
 }
-void UserDataManager::SetStepTime(float v) {
+void UserDataManager::SetStepTime(double v) {
     SetAndSave(&StageData::StepTime, v);
 }
 bool UserDataManager::Port() {

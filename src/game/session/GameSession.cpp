@@ -73,9 +73,6 @@ bool GameSession::Start(std::string* error) {
         if (error) *error = why;
         return false;
     }
-    GameManager::instance()->spawnStage = [e = m_engine.get()](const std::string& name) {
-        return SceneTemplates::SpawnStage(*e, name);
-    };
     PlayStats::Reset();  // the run's counters start with the game
     GameManager::OnGameStart();
     return true;

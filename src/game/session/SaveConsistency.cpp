@@ -10,20 +10,26 @@
 #include "engine/scene/GameObject.h"
 #include "game/characters/CustomerContoller.h"
 #include "game/characters/PathController.h"
+#include "game/characters/PathController_Buffet.h"
 #include "game/core/GameManager.h"
 #include "game/progress/Interaction.h"
 #include "game/save/SaveCodec.h"
 #include "game/save/StageBuffetData.h"
 #include "game/save/UserDataManager.h"
+#include "game/seating/BuffetLine.h"
 #include "game/seating/ChairSeat.h"
+#include "game/seating/ChairSeat_Buffet.h"
 #include "game/seating/CounterWaitingLine.h"
 #include "game/seating/WaitingLine.h"
+#include "game/stacks/BuffetStack.h"
 #include "game/stacks/CookObjectStack.h"
+#include "game/stacks/CustomerStack.h"
 #include "game/stacks/MoneyObjectStack.h"
 #include "game/stacks/PickupObject.h"
 #include "game/stage/Stage.h"
 #include "game/stage/StageRecordRepair.h"
 #include "game/stations/ChefSeat.h"
+#include "game/stations/ChefSeat_Buffet.h"
 #include "game/stations/FishingSeat.h"
 #include "game/stations/Sushibar_FoodObject.h"
 
@@ -112,11 +118,21 @@ void ComparePiles(const Stage& stage, const StageData& record, Differences& out)
 
     std::map<int, int> savedDishes, standingDishes;
     for (int type : record.RailFoodList) ++savedDishes[type];
-    for (const auto* slot : stage.gameObject()->GetComponentsInChildren<Sushibar_FoodObject>())
-        if (slot->SushiType != PickupObjectType::None) ++standingDishes[static_cast<int>(slot->SushiType)];
-    for (const auto* chair : stage.gameObject()->GetComponentsInChildren<ChairSeat>())
-        if (chair->EatingSushiType != PickupObjectType::None)
-            ++standingDishes[static_cast<int>(chair->EatingSushiType)];
+    if (stage.Buffet()) {
+        // A buffet's stored dishes are those still on the cooks' counters; once on a tray or a
+        // table they are the customer's (the buffet records keep them).
+        for (const auto* counter : stage.gameObject()->GetComponentsInChildren<BuffetStack>())
+            for (const Sushibar_FoodObject* slot : counter->foodObjectList)
+                if (slot && slot->SushiType != PickupObjectType::None)
+                    ++standingDishes[static_cast<int>(slot->SushiType)];
+    } else {
+        for (const auto* slot : stage.gameObject()->GetComponentsInChildren<Sushibar_FoodObject>())
+            if (slot->SushiType != PickupObjectType::None)
+                ++standingDishes[static_cast<int>(slot->SushiType)];
+        for (const auto* chair : stage.gameObject()->GetComponentsInChildren<ChairSeat>())
+            if (chair->EatingSushiType != PickupObjectType::None)
+                ++standingDishes[static_cast<int>(chair->EatingSushiType)];
+    }
     CompareByKind("dishes on the bar", savedDishes, standingDishes, out);
 
     for (const auto& ref : stage.chairSeats) {
@@ -188,6 +204,70 @@ void CompareCustomers(const Stage& stage, const StageData& record, Differences& 
     }
 }
 
+std::map<int, int> ByKind(const std::vector<int>& types) {
+    std::map<int, int> m;
+    for (int t : types) ++m[t];
+    return m;
+}
+
+// The buffet: dishes on each cook's counter, the trays of the customers in the line by slot,
+// the dishes left at each dining chair with its bill, and the count of customers in the line.
+void CompareBuffet(const Stage& stage, const StageData& stored, Differences& out) {
+    const auto* buffet = dynamic_cast<const StageBuffetData*>(&stored);
+    if (!stage.Buffet() || !buffet) return;
+    StageBuffetData record = *buffet;
+    for (const auto* chef : stage.gameObject()->GetComponentsInChildren<ChefSeat_Buffet>()) {
+        const BuffetStack* counter = chef->BuffetStack();
+        int standing = 0;
+        if (counter)
+            for (const Sushibar_FoodObject* slot : counter->foodObjectList)
+                if (slot && slot->SushiType != PickupObjectType::None) ++standing;
+        int no = chef->BuffetChefNo();
+        int saved = Numbered(record.BuffetFoodCountList, no, 0);
+        if (standing != saved)
+            out.push_back("buffet cook " + std::to_string(no) + " has " + std::to_string(standing) +
+                          " dishes on his counter, the save " + std::to_string(saved));
+    }
+
+    std::set<const CustomerContoller*> inLine;
+    std::vector<BuffetLine*> lines;
+    for (const auto* chef : stage.gameObject()->GetComponentsInChildren<ChefSeat_Buffet>())
+        for (int i = 0; i < 2; ++i)
+            if (BuffetLine* l = chef->GetBuffetLine(i)) lines.push_back(l);
+    if (const auto* path = dynamic_cast<const PathController_Buffet*>(stage.PathManager()))
+        for (const auto& ref : path->m_lastBuffetLines)
+            if (BuffetLine* l = ref.Get()) lines.push_back(l);
+    for (BuffetLine* line : lines) {
+        const CustomerContoller* c = line->Customer.Get();
+        if (!c) c = line->IncommingCustomer.Get();
+        if (c) inLine.insert(c);
+        std::vector<int>* saved = record.BuffetLine(line->BuffetLineNo());
+        std::map<int, int> standing;
+        if (c && c->CustomerStack()) standing = ByKind(c->CustomerStack()->FoodTypeList());
+        CompareByKind(("the tray at buffet slot " + std::to_string(line->BuffetLineNo())).c_str(),
+                      saved ? ByKind(*saved) : std::map<int, int>{}, standing, out);
+    }
+    if (static_cast<int>(inLine.size()) != record.BuffetCustomerCount)
+        out.push_back(std::to_string(inLine.size()) + " customers are in the buffet line, the save counts " +
+                      std::to_string(record.BuffetCustomerCount));
+
+    for (const auto& ref : stage.chairSeats) {
+        const auto* chair = dynamic_cast<const ChairSeat_Buffet*>(ref.Get());
+        if (!chair) continue;
+        std::vector<int>* saved = record.BuffetSeat(chair->No());
+        const CustomerContoller* c = chair->Customer.Get();
+        std::string name = "buffet chair " + std::to_string(chair->No());
+        CompareByKind((name + "'s dishes").c_str(), saved ? ByKind(*saved) : std::map<int, int>{},
+                      c ? ByKind(chair->m_foodTypeList) : std::map<int, int>{}, out);
+        int bill = Numbered(record.SushibarCustomerList, chair->No(), -1);
+        if (c && bill != c->PayMoney())
+            out.push_back(name + ": the customer owes " + std::to_string(c->PayMoney()) + ", the save " +
+                          std::to_string(bill));
+        else if (!c && saved && !saved->empty())
+            out.push_back(name + " is empty, the save has dishes on its table");
+    }
+}
+
 // A post is counted while a hired worker sits at it, so no list counts more posts than the
 // restaurant has staff of that kind.
 void CompareStaff(const Stage& stage, const StageData& record, Differences& out) {
@@ -220,6 +300,7 @@ std::vector<std::string> SaveConsistency::Compare(const Stage& stage, const User
     CompareProgress(stage, record, out);
     ComparePiles(stage, record, out);
     CompareCustomers(stage, record, out);
+    CompareBuffet(stage, record, out);
     CompareStaff(stage, record, out);
     return out;
 }

@@ -4,10 +4,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Scene.h"
-#include "game/core/TemplateSpawner.h"
 #include "game/core/VariableManager.h"
 #include "game/stacks/CarryCapacity.h"
 #include "game/stacks/ColumnRowGrid.h"
+#include "game/stacks/FoodSlotPool.h"
 #include "game/stations/ChefSeat.h"
 #include "game/stations/Sushibar_FoodObject.h"
 
@@ -31,26 +31,22 @@ int BuffetStack::Capacity() {
 }
 
 Sushibar_FoodObject* BuffetStack::MakeSlot(int n) {
-    const std::string& name = VariableManager::instance()->FoodObject;
     std::string error;
-    engine::GameObject* go = TemplateSpawner::Spawn(name, transform(), &error);
-    auto* slot = go ? go->GetComponent<Sushibar_FoodObject>() : nullptr;
+    Sushibar_FoodObject* slot = FoodSlotPool::Take(this, transform(), &error);
     if (!slot) {
-        if (go) scene()->DestroyImmediate(go);
         if (m_slotFailureLogged) return nullptr;
         m_slotFailureLogged = true;
-        engine::Log::Write("BuffetStack : no food slot from '" + name + "' (" +
-                           (error.empty() ? "no Sushibar_FoodObject" : error) + "), the cook waits");
+        engine::Log::Write("BuffetStack : no food slot from '" + VariableManager::instance()->FoodObject +
+                           "' (" + error + "), the cook waits");
         return nullptr;
     }
     m_slotFailureLogged = false;
-    engine::Transform* t = go->transform();
+    engine::Transform* t = slot->transform();
     t->SetLocalScale(engine::Vec3(1));
     t->SetLocalRotation(engine::QuatFromEuler(m_localEulerAngle));
     ColumnRowGrid grid{m_direction,  m_height,  m_direction2,   m_height2,
                        m_direction3, m_height3, m_stackColumRow};
     t->SetPosition(grid.Point(*StackBase(), n));
-    slot->Initialize();
     return slot;
 }
 

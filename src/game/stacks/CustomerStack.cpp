@@ -7,8 +7,8 @@
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Scene.h"
 #include "game/characters/CustomerContoller.h"
-#include "game/core/TemplateSpawner.h"
 #include "game/core/VariableManager.h"
+#include "game/stacks/FoodSlotPool.h"
 #include "game/stations/Sushibar_FoodObject.h"
 
 namespace sakanova {
@@ -21,6 +21,9 @@ void CustomerStack::Reflect(engine::FieldTable<CustomerStack>& t) {
 SAKANOVA_REGISTER_COMPONENT(CustomerStack)
 
 void CustomerStack::Clear() {
+    // Dishes still on a tray from an earlier round (a restaurant left mid-buffet) go back
+    // with their slots rather than ride along with the next customer.
+    for (Sushibar_FoodObject* food : m_foodObjectList) FoodSlotPool::Return(food);
     m_foodObjectList.clear();
     m_foodTypeList.clear();
 }
@@ -64,15 +67,12 @@ Sushibar_FoodObject* CustomerStack::PickupFood() {
 }
 
 void CustomerStack::LoadFoodList(const std::vector<int>& types) {
-    const std::string& name = VariableManager::instance()->FoodObject;
     for (int type : types) {
         std::string error;
-        engine::GameObject* go = TemplateSpawner::Spawn(name, StackBase(), &error);
-        auto* food = go ? go->GetComponent<Sushibar_FoodObject>() : nullptr;
+        Sushibar_FoodObject* food = FoodSlotPool::Take(this, StackBase(), &error);
         if (!food) {
-            if (go) scene()->DestroyImmediate(go);
-            engine::Log::Write("CustomerStack : no food slot from '" + name + "' (" +
-                               (error.empty() ? "no Sushibar_FoodObject" : error) + "), dish " +
+            engine::Log::Write("CustomerStack : no food slot from '" +
+                               VariableManager::instance()->FoodObject + "' (" + error + "), dish " +
                                std::to_string(type) + " left off the tray");
             continue;
         }

@@ -22,7 +22,8 @@ class CustomerStack : public Stack {
     bool Max() const override { return false; }
     int RemainCount() const override { return 0; }
     void Initialize() override { Clear(); }
-    // Empties the tray's lists; the tray points stay for the next customer.
+    // Empties the tray (leftover dishes go back with their slots); the tray points stay for
+    // the next customer.
     void Clear();
     // Items are not kept on a tray: only makes sure a point exists for the slots counted.
     void AddStack(PickupObject* item, bool direct) override;

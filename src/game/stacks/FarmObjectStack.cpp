@@ -18,7 +18,9 @@ SAKANOVA_REGISTER_COMPONENT(FarmObjectStack)
 
 void FarmObjectStack::AddStack(PickupObject* item, bool direct) {
     (void)direct;
-    if (item) stackList.push_back(item);
+    // A crop is offered once however often it is said to be ripe.
+    if (item && std::find(stackList.begin(), stackList.end(), item) == stackList.end())
+        stackList.push_back(item);
 }
 
 void FarmObjectStack::Pickup(PickupObject* crop, WorkerController* worker) {

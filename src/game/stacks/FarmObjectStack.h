@@ -27,8 +27,10 @@ class FarmObjectStack : public IngredientsObjectStack {
     static void Reflect(engine::FieldTable<FarmObjectStack>& t);
 
   protected:
-    // The first crop goes at once, then one per interval.
-    float EnterTimer() const override { return -1; }
+    // The first crop goes at once, then one per interval. The timer starts at 0, not −1:
+    // from −1 the interval added each frame would take five frames to lift it above 0, and
+    // a whole field would go one crop a frame.
+    float EnterTimer() const override { return 0; }
 };
 
 }  // namespace sakanova

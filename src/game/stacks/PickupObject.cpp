@@ -1,5 +1,7 @@
 #include "game/stacks/PickupObject.h"
 
+#include <algorithm>
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Reflect.h"
 #include "engine/time/FrameTime.h"
@@ -40,6 +42,35 @@ void PickupObject::Initialize() {
     m_callback = nullptr;
 }
 
+namespace {
+// Flights that read: a long one takes longer than a hop, at this speed or slower, up to the
+// cap so the restaurant never waits on a plate; a hop arcs low and a long flight up to the
+// preset's height.
+constexpr float kReadableFlySpeed = 8.0f;  // units per second over the floor
+constexpr float kMaxFlySeconds = 1.0f;     // of the horizontal leg
+constexpr float kFullArcDistance = 4.0f;   // flights this long or longer arc their full height
+constexpr float kLeastArcShare = 0.3f;     // of the full height, for a hop on the spot
+
+// `q` turned about the vertical only: the item keeps the heading it flies to and stays level
+// in the air (a plate does not stand on its edge on its way to a slot that holds it upright).
+engine::Quat Upright(const engine::Quat& q) {
+    engine::Vec3 f = q * engine::kForward;
+    f.y = 0;
+    if (glm::dot(f, f) < 1e-8f) return engine::Quat(1, 0, 0, 0);
+    return engine::LookRotation(glm::normalize(f));
+}
+}  // namespace
+
+float PickupObject::ReadableFlyTime(float curveMoveTime, float distance) {
+    if (!(curveMoveTime > 0)) return curveMoveTime;
+    if (curveMoveTime >= kMaxFlySeconds) return curveMoveTime;  // a time the caller chose to be long
+    return std::clamp(distance / kReadableFlySpeed, curveMoveTime, kMaxFlySeconds);
+}
+
+float PickupObject::ReadableArc(float flyHeightCurve, float distance) {
+    return flyHeightCurve * std::clamp(distance / kFullArcDistance, kLeastArcShare, 1.0f);
+}
+
 void PickupObject::SetFly(bool parentChange, float addFlyHeight, float flyHeightCurve, float curveMoveTime) {
     SetUpdate(true);
     m_pickupObjectState = sakanova::PickupObjectState::Fly;
@@ -47,11 +78,13 @@ void PickupObject::SetFly(bool parentChange, float addFlyHeight, float flyHeight
     if (parentChange) t->SetParent(StageRoot(), true);
     step = 0;
     curMoveTime = 0;
-    curveMoveTimeMax = curveMoveTime;
     t_startPosition = t->position();
     engine::Transform* target = targetTransform.Get();
     t_endPosition = target ? target->position() : t_startPosition;
-    m_flyHeightCurve = flyHeightCurve;
+    const float distance =
+        glm::length(engine::Vec2(t_endPosition.x - t_startPosition.x, t_endPosition.z - t_startPosition.z));
+    curveMoveTimeMax = ReadableFlyTime(curveMoveTime, distance);
+    m_flyHeightCurve = ReadableArc(flyHeightCurve, distance);
     trajectoryHeight = std::max(t_endPosition.y, t_startPosition.y) + addFlyHeight;
 }
 
@@ -106,7 +139,8 @@ void PickupObject::UpdateFly(float dt) {
     engine::Transform* t = transform();
     engine::Transform* target = targetTransform.Get();
     engine::Vec3 goal = target ? target->position() : t_endPosition;
-    engine::Quat goalRotation = target ? target->rotation() : t->rotation();
+    // Level in the air, turning only to the slot's heading; the slot's own tilt comes on settling.
+    engine::Quat goalRotation = Upright(target ? target->rotation() : t->rotation());
     switch (step) {
         case 0: {  // rise straight up to the cruise height
             engine::Vec3 p = t->position();

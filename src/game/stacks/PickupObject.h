@@ -60,9 +60,16 @@ class PickupObject : public engine::Component {
 
     static void Reflect(engine::FieldTable<PickupObject>& t);
 
+    // How long the horizontal leg of a flight over `distance` takes: the preset's time for a
+    // hop, longer for a long flight, never over a second unless the preset asks for more.
+    static float ReadableFlyTime(float curveMoveTime, float distance);
+    // The arc's extra height for a flight over `distance`: lower for a hop.
+    static float ReadableArc(float flyHeightCurve, float distance);
+
   private:
     void SetUpdate(bool on) { SetEnabled(on); }
     void UpdateFly(float dt);
+
     void UpdateMove(float dt);
     void UpdateGetMoney(float dt);
     // Rotation and position steps of the settle and glide; true once in place.

@@ -139,7 +139,9 @@ void Stage::Initialize() {
         if (Farm* farm = ref.Get()) farm->Initialize();
     RefreshSushibarLv();
 
-    BuildStageNavMesh(this);  // the floor as the restored restaurant has it, opened areas included
+    // The floor as the restored restaurant has it, opened areas included: its tiles are built
+    // over the next frames, while the loading screen still shows, and nobody walks till then.
+    BeginStageNavMesh(this);
 
     // The saved customers and goods. Whatever cannot be restored is left out; the restaurant
     // still opens.

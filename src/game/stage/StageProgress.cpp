@@ -67,6 +67,7 @@ void Stage::CheckStageProgress() {
     int stageNo = CurrentStageNo();
     analytics->ProgressionEvent("Complete", mode + Digits(stageNo, 2), Digits(StageLv, 3));
     analytics->CustomEvent("Clear", {{"StageNo", Digits(stageNo, 3)}, {"Step", Digits(StageLv, 3)}});
+    analytics->StepEnd(stageNo, StageLv);
     SetStageLv(StageLv + 1);
     analytics->ProgressionEvent("Start", mode + Digits(stageNo, 2), Digits(StageLv, 3));
     analytics->CustomEvent("Start", {{"StageNo", Digits(stageNo, 3)}, {"Step", Digits(StageLv, 3)}});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
@@ -15,12 +16,14 @@
 #include "game/seating/ChairSeat_Buffet.h"
 #include "game/seating/CounterWaitingLine.h"
 #include "game/seating/WaitingLine.h"
+#include "game/stacks/BuffetStack.h"
 #include "game/stacks/CookObjectStack.h"
 #include "game/stacks/PickupObject.h"
 #include "game/stacks/PickupObjectManager.h"
 #include "game/stage/StageHelpers.h"
 #include "game/stations/ChefSeat_Buffet.h"
 #include "game/stations/Menu.h"
+#include "game/stations/Sushibar_FoodObject.h"
 #include "game/stations/Sushibar_TableTuna.h"
 #include "game/tutorial/Tutorial_AdsOn.h"
 #include "game/tutorial/Tutorial_OpenPort.h"
@@ -95,9 +98,36 @@ bool Stage::RestorePeopleAndGoods() {
 
     // Food: one shared copy of the saved dishes, each bar taking what it can place.
     if (m_buffet) {
-        for (const auto& ref : chefSeats)
-            if (auto* chef = dynamic_cast<ChefSeat_Buffet*>(ref.Get()))
-                chef->Load_Food(user->GetBuffetFoodCount(chef->BuffetChefNo()));
+        // The counters are the truth of a buffet's dishes: a game stopped between storing a
+        // cooked dish and counting it at its cook (or a count above the counter's room) would
+        // otherwise leave the stored dishes and counts at odds with the counters for good.
+        std::map<int, int> onCounters;
+        for (const auto& ref : chefSeats) {
+            auto* chef = dynamic_cast<ChefSeat_Buffet*>(ref.Get());
+            if (!chef) continue;
+            int saved = user->GetBuffetFoodCount(chef->BuffetChefNo());
+            chef->Load_Food(saved);
+            int placed = 0;
+            if (const BuffetStack* counter = chef->BuffetStack())
+                for (const Sushibar_FoodObject* slot : counter->foodObjectList)
+                    if (slot && !slot->IsEmpty()) {
+                        ++placed;
+                        ++onCounters[static_cast<int>(slot->SushiType)];
+                    }
+            if (placed != saved && (saved > 0 || placed > 0))
+                user->SetBuffetFoodCount(chef->BuffetChefNo(), placed - saved);
+        }
+        std::vector<int> unplaced;
+        const std::vector<int> stored = user->GetFoodList();
+        for (int type : stored) {
+            if (onCounters[type] > 0)
+                --onCounters[type];
+            else
+                unplaced.push_back(type);
+        }
+        user->RemoveFoods(unplaced);
+        for (const auto& [type, missing] : onCounters)
+            for (int i = 0; i < missing; ++i) user->AddFood(type);
     } else {
         std::vector<int> foods = user->GetFoodList();
         for (const auto& ref : sushibarTunas)
@@ -166,6 +196,10 @@ bool Stage::RestoreBuffetCustomers() {
             c->Initialize();
             c->Load_BuffetStack(freeLines[i], {});
         }
+        // More were counted than the free slots can take back (one with an empty tray on its
+        // way out, say): the count is of the customers really in the line again, as the bar's
+        // waiting line does, or it would stay too high for good.
+        if (restored < wanted) user->SetBuffetCustomerCount(restored);
     }
 
     // Customers at the buffet tables.

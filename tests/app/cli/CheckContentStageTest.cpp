@@ -123,6 +123,11 @@ const Slip kSlips[] = {
                      "Fish03,Sushi03,4,Flatfish\nFish03,Sushi03,9,Flatfish again\n");
      },
      {"tables: Already contains Fish Table : Fish03"}},
+    {"a farm field that grows in no time",
+     [](const fs::path& content) {
+         ReplaceOnce(content / "Prefab/FarmBranch.json", "\"m_growUpTime\": 12", "\"m_growUpTime\": 0");
+     },
+     {"Stage/Stage03.json: object 'Field' (id ", "m_growUpTime 0: the field's crops are ripe at once"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Stage, CheckContentSlip, ::testing::ValuesIn(kSlips),

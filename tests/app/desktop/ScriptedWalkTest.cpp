@@ -1,5 +1,7 @@
 // The desktop game walked by an input script under a virtual X server: the boss walks away
 // from where the restaurant starts him, and the camera keeps him in the middle of the picture.
+// The restaurant is framed whole, so the boss is small and a walk moves the view by less than
+// it would close up.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -55,11 +57,12 @@ class ScriptedWalk : public testing::Test {
         EXPECT_TRUE(img) << why << "\n" << ss.str();
         return img;
     }
-    // Pixels of the boss's red shirt in a box around the middle of the picture.
+    // Pixels of the boss's red shirt in the middle half of the picture (each way): the camera
+    // follows him, held back only where the view would leave the restaurant.
     static int RedNearMiddle(const RgbImage& img) {
         int red = 0;
-        for (int y = img.height / 2 - 90; y < img.height / 2 + 90; ++y)
-            for (int x = img.width / 2 - 90; x < img.width / 2 + 90; ++x) {
+        for (int y = img.height / 4; y < img.height * 3 / 4; ++y)
+            for (int x = img.width / 4; x < img.width * 3 / 4; ++x) {
                 const uint8_t* p = img.At(x, y);
                 if (p[0] > 90 && p[0] > 2 * p[1] && p[0] > 2 * p[2]) ++red;
             }
@@ -75,8 +78,8 @@ TEST_F(ScriptedWalk, TheBossWalksAwayAndTheCameraFollows) {
     auto walked = Shot("walked", 12, "--script '" + dir + "/walk.txt'");
     ASSERT_TRUE(still && walked);
     ASSERT_EQ(still->width, walked->width);
-    EXPECT_GT(RedNearMiddle(*still), 150) << "the boss is not in the middle of the picture";
-    EXPECT_GT(RedNearMiddle(*walked), 150) << "the camera lost the boss";
+    EXPECT_GT(RedNearMiddle(*still), 12) << "the boss is not in the middle of the picture";
+    EXPECT_GT(RedNearMiddle(*walked), 12) << "the camera lost the boss";
     // He walked about ten units: the restaurant around him has moved across the picture.
     long long changed = 0;
     for (size_t i = 0; i + 2 < still->rgb.size(); i += 3) {
@@ -84,7 +87,7 @@ TEST_F(ScriptedWalk, TheBossWalksAwayAndTheCameraFollows) {
                 std::abs(still->rgb[i + 2] - walked->rgb[i + 2]);
         if (d > 60) ++changed;
     }
-    EXPECT_GT(changed, static_cast<long long>(still->width) * still->height / 5)
+    EXPECT_GT(changed, static_cast<long long>(still->width) * still->height / 12)
         << "the view hardly changed: the boss did not move or the camera did not follow";
 }
 

@@ -253,6 +253,41 @@ TEST_F(NavStage, TheCrowdMakesRoomForMoreFiguresThanItWasBuiltFor) {
     EXPECT_GT(world->crowd().PlacedCount(), 100);
 }
 
+// A figure sitting on the way: walkers go round the seat it takes, and only while it sits
+// there; a figure merely told to wait does not block the way.
+TEST_F(NavStage, AWalkerGoesRoundASeatedFigureNotThroughIt) {
+    struct Case {
+        const char* what;
+        bool seated;
+        float closest;  // at least (seated) or at most (not)
+    };
+    const Case cases[] = {{"seated", true, 0.5f}, {"waiting", false, 0.3f}};
+    for (const Case& c : cases) {
+        NavAgent* sitter = MakeAgent(Vec3(0, 0, -3), "Sitter");
+        sitter->SetCanMove(false);
+        sitter->blocksWhileStopped = c.seated;
+        NavAgent* walker = MakeAgent(Vec3(-4, 0, -3), "Walker");
+        walker->SetDestination(Vec3(4, 0, -3));
+        float closest = 100;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                closest = std::min(
+                    closest, glm::length(walker->transform()->position() - sitter->transform()->position()));
+                return walker->HasArrived();
+            },
+            10.0f))
+            << c.what;
+        EXPECT_EQ(sitter->transform()->position(), Vec3(0, 0, -3)) << c.what << ": the sitter was pushed";
+        if (c.seated)
+            EXPECT_GT(closest, c.closest) << "the walker stood inside the seated figure";
+        else
+            EXPECT_LT(closest, c.closest) << "a figure that only waits took room on the floor";
+        engine.scene().Destroy(sitter->gameObject());
+        engine.scene().Destroy(walker->gameObject());
+        Run(0.1f);
+    }
+}
+
 TEST_F(NavStage, TwoAgentsSwappingPlacesBothArrive) {
     NavAgent* a = MakeAgent(Vec3(-4, 0, -3), "A");
     NavAgent* b = MakeAgent(Vec3(4, 0, -3), "B");

@@ -18,6 +18,7 @@
 #include "engine/nav/NavSurface.h"
 #include "engine/nav/NavTestStage.h"
 #include "engine/nav/NavWorld.h"
+#include "engine/nav/PlayerMover.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 
 namespace sakanova::engine {
@@ -193,6 +194,65 @@ TEST(NavMeshTiles, RefusesTileSizesItCannotBuild) {
     EXPECT_EQ(NavMesh::Build(huge, s, &error), nullptr);
     EXPECT_NE(error.find("too large"), std::string::npos) << error;
 }
+
+// A stage's first navmesh built a few tiles a frame behind the loading screen: nobody walks
+// until its last tile is in, and then everyone walks on the floor a whole build gives.
+struct LoadCase {
+    const char* name;
+    int tilesPerFrame;
+};
+
+class TiledStageLoad : public TiledStage, public ::testing::WithParamInterface<LoadCase> {};
+
+TEST_P(TiledStageLoad, NobodyWalksUntilTheLastTileIsInAndThenAllArriveOnTheWholeFloor) {
+    const int perFrame = GetParam().tilesPerFrame;
+    area->SetActive(true);  // the counter stands from the start, as on a restored save
+    world->loadTilesPerFrame = perFrame;
+    const Vec3 start(-6, 0, -2), bossAt(-6, 0, 2);
+    NavAgent* a = MakeAgent(start);
+    a->SetDestination(Vec3(6, 0, -2));
+    GameObject* boss = engine.scene().CreateObject("Boss");
+    boss->transform()->SetPosition(bossAt);
+    auto* mover = boss->AddComponent<PlayerMover>();
+
+    ASSERT_TRUE(world->BuildOverFrames());
+    NavMesh* mesh = world->mesh();
+    ASSERT_NE(mesh, nullptr);
+    const int tiles = mesh->PendingTiles();
+    ASSERT_GE(tiles, 8 * 3) << "every tile waits for the frames to come";
+    ASSERT_TRUE(world->loading());
+    int frames = 0;
+    while (world->loading() && frames < 1000) {
+        EXPECT_EQ(mover->Move(Vec3(0.1f, 0, 0)), bossAt) << "the boss waits for the floor, frame " << frames;
+        engine.Frame(1.0f / 60.0f);
+        ++frames;
+        if (!world->loading()) break;
+        EXPECT_EQ(a->transform()->position(), start) << "walked before the floor stood, frame " << frames;
+        EXPECT_TRUE(a->pathPending());
+        EXPECT_FALSE(a->HasArrived());
+    }
+    EXPECT_EQ(frames, (tiles + perFrame - 1) / perFrame) << "a count of tiles a frame, never more";
+    EXPECT_EQ(mesh->PendingTiles(), 0);
+    EXPECT_EQ(world->mesh(), mesh);
+    std::string error;
+    auto whole = NavMesh::BuildFromScene(root->transform(), world->settings, &error);
+    ASSERT_NE(whole, nullptr) << error;
+    EXPECT_EQ(Polygons(*mesh), Polygons(*whole));
+
+    bool throughCounter = false;
+    for (int i = 0; i < 60 * 30 && !a->HasArrived(); ++i) {
+        engine.Frame(1.0f / 60.0f);
+        throughCounter |= InCounter(a->transform()->position());
+    }
+    EXPECT_TRUE(a->HasArrived()) << "remaining " << a->remainingDistance();
+    EXPECT_FALSE(throughCounter);
+    EXPECT_NEAR(mover->Move(Vec3(0.1f, 0, 0)).x, bossAt.x + 0.1f, 1e-3f) << "the boss walks once it stands";
+}
+
+INSTANTIATE_TEST_SUITE_P(Paces, TiledStageLoad,
+                         ::testing::Values(LoadCase{"OneTileAFrame", 1}, LoadCase{"FourTilesAFrame", 4},
+                                           LoadCase{"AllInOneFrame", 1000}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace sakanova::engine

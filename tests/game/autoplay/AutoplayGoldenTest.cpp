@@ -27,6 +27,8 @@
 #include "game/core/PlayStats.h"
 #include "game/core/VariableManager.h"
 #include "game/save/SaveCodec.h"
+#include "game/save/StageData.h"
+#include "game/save/UserDataManager.h"
 #include "game/session/SaveConsistency.h"
 #include "game/session/StageArrivalSave.h"
 #include "game/stacks/PickupObject.h"
@@ -106,6 +108,15 @@ TEST_P(AutoplayGolden, EndsWithTheCheckedInRecordsAndCountersAndKeepsTheBooks) {
     }
     test::GameHarness& h = *owned;
     h.Start();
+    // As `sakanova-cli play` does: a save played before goes on from its last visit, so the
+    // arrival's own seconds count.
+    if (UserDataManager* user = UserDataManager::TryInstance()) {
+        const StageData* record = user->GetStageData(user->CurrentStageNo() - 1);
+        if (record && record->LastConnectTime.IsValid()) {
+            DateTimeData seen = record->LastConnectTime;
+            h.clockPtr->Set(seen.GetDateTime(false));
+        }
+    }
     AutoplayRun run(*h.session, h.clockPtr, golden.seed);
     const long long frames = golden.minutes * 3600LL;
     auto started = std::chrono::steady_clock::now();
@@ -121,6 +132,8 @@ TEST_P(AutoplayGolden, EndsWithTheCheckedInRecordsAndCountersAndKeepsTheBooks) {
     std::printf("golden run %s: %d game minutes in %.1f s\n", golden.name.c_str(), golden.minutes, wall);
     ASSERT_TRUE(h.session->InGame());
     ExpectBooksKept(h);
+    // The run ends as the headless runner ends it, as the game ends when it is closed.
+    h.engine().NotifyQuit();
     // Twenty minutes are enough to see the boss at work; a shorter run may not get that far.
     if (golden.minutes >= 20) {
         EXPECT_GT(PlayStats::Current().bundlesCollected, 0) << "the boss collected nothing";

@@ -20,6 +20,7 @@
 #include "game/progress/ProgressTestSupport.h"
 #include "game/save/UserDataManager.h"
 #include "game/seating/VIPSeat.h"
+#include "game/services/AdsManager.h"
 #include "game/stage/StageTestSupport.h"
 #include "support/EngineFixture.h"
 
@@ -50,6 +51,7 @@ class VIPGuests : public ::testing::Test {
         auto ads = std::make_unique<test::ScriptedAds>();
         this->ads = ads.get();
         f.engine.services().ads = std::move(ads);
+        AdsManager::instance()->Load([] {});  // the mediation service starts and loads its first video
         UserDataManager::instance()->SetHaptic(false);
 
         GameManager::instance()->CurrentStage = s.stage;

@@ -73,8 +73,9 @@ TEST(SceneTemplates, TheBuffetFlagIsReadFromTheTemplateOfTheStageIndexModuloTheL
     auto* gm = GameManager::instance();
     EXPECT_FALSE(gm->IsBuffetStage(0));
     EXPECT_TRUE(gm->IsBuffetStage(1));
-    EXPECT_FALSE(gm->IsBuffetStage(2));
-    EXPECT_TRUE(gm->IsBuffetStage(4));  // past the end of the list: wraps round
+    EXPECT_TRUE(gm->IsBuffetStage(2)) << "the market is a buffet";
+    EXPECT_FALSE(gm->IsBuffetStage(3));  // past the end of the list: wraps round
+    EXPECT_TRUE(gm->IsBuffetStage(4));
     // Reading the flag builds nothing.
     EXPECT_TRUE(session->engine().scene().FindObjectsOfType<Stage>(true).empty());
 }

@@ -9,6 +9,7 @@
 #include "engine/scene/ObjectRef.h"
 #include "game/core/VariableManager.h"
 #include "game/save/UserDataManager.h"
+#include "game/services/AnalyticsManager.h"
 #include "game/stage/Stage.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIPopup_OfflineEarning.h"
@@ -186,6 +187,8 @@ TEST_F(GameManagerTest, PauseResumeAndQuitAreLoggedAndToldToEveryListener) {
         {"first listener leaves, then quit",
          [&] {
              gm->RemovePauseReceiver(first);
+             // What the analytics manager stores on quit is its own; the game manager stores nothing.
+             h.engine().scene().DestroyImmediate(AnalyticsManager::instance()->gameObject());
              h.engine().NotifyQuit();
          },
          "Pause : True",

@@ -94,7 +94,8 @@ TEST(SaveReaderLimits, TheGameStartsOnADamagedSaveKeepsTheReadableFieldsAndTheOr
         std::string key;
         std::string text;
     } cases[] = {
-        {"a player record with Money 100.0", "GameData", R"({"Money":100.0,"Day":7,"OpenStageList":[1]})"},
+        {"a player record with Money 100.0", "GameData",
+         R"({"Money":100.0,"Day":7,"LastPlayYear":2027,"LastPlayMonth":1,"LastPlayDay":1,"OpenStageList":[1]})"},
         {"a stage record with a list 90,000 deep", "StageData0",
          R"({"StageLv":1,"OpenInteractionList":)" + Nested(90000, '[', ']') + "}"},
         {"a stage record with an unreadable step", "StageData0",

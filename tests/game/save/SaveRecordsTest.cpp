@@ -136,8 +136,8 @@ TEST(SaveRecords, ReadingFillsPresentFieldsAndKeepsDefaults) {
     EXPECT_EQ(plain.RailFoodList, (std::vector<int>{50, 51}));
 }
 
-TEST(SaveRecords, FloatsAreWrittenWithTheirShortestDigitsAndReadBackExactly) {
-    for (float f : {0.1f, 1.0f / 3.0f, 123456.789f, 1e-7f, 3.4e38f}) {
+TEST(SaveRecords, NumbersAreWrittenWithTheirShortestDigitsAndReadBackExactly) {
+    for (double f : {0.1, 1.0 / 3.0, 123456.789, 1e-7, 525600.01666666667, 9.9e14}) {
         UserData u;
         u.PlayTime = f;
         UserData back;
@@ -145,7 +145,7 @@ TEST(SaveRecords, FloatsAreWrittenWithTheirShortestDigitsAndReadBackExactly) {
         EXPECT_EQ(back.PlayTime, f);
     }
     UserData u;
-    u.PlayTime = 0.1f;
+    u.PlayTime = 0.1;
     EXPECT_NE(u.ToJson().dump().find("\"PlayTime\":0.1,"), std::string::npos) << u.ToJson().dump();
 }
 

@@ -69,7 +69,7 @@ TEST_F(ItemMotion, MidFlightTheItemIsOverTheLineToWhereTheTargetIsNow) {
     while (item->step == 0) f.Frames(1);
     target->SetPosition(Vec3(0, 0, 10));  // jumps away
     for (int i = 0; i < 600 && item->step == 1 && item->curMoveTime < 0.3f; ++i) f.Frames(1);
-    float c = std::clamp(item->curMoveTime / 0.6f, 0.0f, 1.0f);
+    float c = std::clamp(item->curMoveTime / item->curveMoveTimeMax, 0.0f, 1.0f);
     EXPECT_NEAR(item->transform()->position().x, 0.0f, 1e-4f);
     EXPECT_NEAR(item->transform()->position().z, 10.0f * c, 1e-4f);
     EXPECT_NEAR(item->transform()->position().y, 1.0f, 1e-4f);  // no arc: flyHeightCurve 0
@@ -189,6 +189,59 @@ TEST_F(ItemMotion, ARestingItemHasItsUpdateSwitchedOff) {
     EXPECT_TRUE(item->IsMoving());
     RunUntilIdle(item);
     EXPECT_FALSE(item->enabled());
+}
+
+TEST_F(ItemMotion, AFlightStaysLevelInTheAirAndTakesTheSlotsTiltOnlyOnLanding) {
+    // A rack that holds plates on their edge, across the restaurant.
+    PickupObject* item = Item(Vec3(0));
+    engine::Transform* rack = Point(Vec3(10, 0, 0));
+    rack->SetRotation(engine::QuatFromEuler(Vec3(90, 30, 0)));
+    item->SetTargetTransform(rack);
+    item->SetFly(FlyPreset::HandOver());
+    float worstTilt = 0;
+    while (item->IsMoving() && item->step < 2) {
+        f.Frames(1);
+        const Vec3 up = item->transform()->rotation() * engine::kUp;
+        worstTilt = std::max(worstTilt, glm::degrees(std::acos(std::clamp(up.y, -1.0f, 1.0f))));
+    }
+    EXPECT_LT(worstTilt, 0.5f) << "the plate tipped over in the air";
+    RunUntilIdle(item);
+    EXPECT_LT(glm::length(item->transform()->rotation() * engine::kUp - rack->rotation() * engine::kUp),
+              1e-3f)
+        << "it sits in the rack as the rack holds it";
+}
+
+TEST_F(ItemMotion, ALongFlightTakesLongerAndArcsHigherThanAHopWithinACap) {
+    struct Case {
+        float distance;
+        float seconds;  // of the horizontal leg
+        float arc;      // extra height at the middle, of the preset's 3
+    };
+    const Case cases[] = {
+        {0.5f, 0.6f, 0.9f},  // a hop onto the next pile: the preset's time, a low arc
+        {2.0f, 0.6f, 1.5f},
+        {6.4f, 0.8f, 3.0f},   // across the bar: slower so the eye can follow
+        {20.0f, 1.0f, 3.0f},  // to the far wall: never over a second
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(PickupObject::ReadableFlyTime(0.6f, c.distance), c.seconds, 1e-4f) << c.distance;
+        EXPECT_NEAR(PickupObject::ReadableArc(3.0f, c.distance), c.arc, 1e-4f) << c.distance;
+    }
+    // Times a station chose itself: kept when longer than the cap, none stays none.
+    EXPECT_FLOAT_EQ(PickupObject::ReadableFlyTime(2.5f, 20.0f), 2.5f);
+    EXPECT_FLOAT_EQ(PickupObject::ReadableFlyTime(0.0f, 20.0f), 0.0f);
+
+    // And the flight itself keeps to them.
+    PickupObject* item = Item(Vec3(0));
+    item->SetTargetTransform(Point(Vec3(20, 0, 0)));
+    item->SetFly(FlyPreset::HandOver());
+    EXPECT_FLOAT_EQ(item->curveMoveTimeMax, 1.0f);
+    float highest = 0;
+    while (item->IsMoving() && item->step < 2) {
+        f.Frames(1);
+        highest = std::max(highest, item->transform()->position().y);
+    }
+    EXPECT_NEAR(highest, 1.0f + 3.0f, 0.05f);  // cruise height 1, the full arc over it
 }
 
 }  // namespace

@@ -160,6 +160,9 @@ TEST_F(StageQueries, ChairsAreCountedOnBarsAndAFreeOneIsDrawnFromAllOfThem) {
 }
 
 TEST_F(StageQueries, UpgradeLevelsSetInSetUpModeChangeOnlyTheLevel) {
+    auto recorder = std::make_unique<engine::MemoryAnalyticsService>();
+    engine::MemoryAnalyticsService* analytics = recorder.get();
+    f.engine.services().analytics = std::move(recorder);
     EffectManager* effects = EffectManager::instance();
     int before = effects->UseCount();
     stage().SetWorkerUpgrade(WorkerUpgradeType::CookSpeedUp, 3, true);
@@ -167,15 +170,13 @@ TEST_F(StageQueries, UpgradeLevelsSetInSetUpModeChangeOnlyTheLevel) {
     stage().SetWorkerUpgrade(WorkerUpgradeType::PlayerCarryUp, 2, true);
     EXPECT_EQ(PlayerController::PlayerCarryLv, 2);
     EXPECT_EQ(effects->UseCount(), before);
-    ASSERT_NE(f.engine.services().analytics, nullptr);
-    EXPECT_TRUE(f.engine.services().analytics->designEvents.empty());
+    EXPECT_TRUE(analytics->designEvents.empty());
 
     // Bought for real it is reported, named by kind, stage and step.
     stage().StageLv = 7;
     stage().SetWorkerUpgrade(WorkerUpgradeType::CookSpeedUp, 4, false);
     EXPECT_EQ(ChefSeat::CookSpeedLv, 4);
-    EXPECT_EQ(f.engine.services().analytics->designEvents,
-              (std::vector<std::string>{"Upgrade:CookSpeedUp:Stage001:Step07"}));
+    EXPECT_EQ(analytics->designEvents, (std::vector<std::string>{"Upgrade:CookSpeedUp:Stage001:Step07"}));
     ChefSeat::CookSpeedLv = 1;
     PlayerController::PlayerCarryLv = 1;
 }

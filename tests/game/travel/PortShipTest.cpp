@@ -12,6 +12,7 @@
 #include "game/characters/WorkerController.h"
 #include "game/core/VariableManager.h"
 #include "game/progress/ProgressTestSupport.h"
+#include "game/services/AdsManager.h"
 #include "game/stacks/ItemTestSupport.h"
 #include "game/stacks/PlayerStack.h"
 #include "game/travel/PortController.h"
@@ -35,6 +36,7 @@ class PortFixture : public ::testing::Test {
         auto ads = std::make_unique<test::ScriptedAds>();
         this->ads = ads.get();
         f.engine.services().ads = std::move(ads);
+        AdsManager::instance()->Load([] {});  // the mediation service starts and loads its first video
         UserDataManager::instance()->SetHaptic(false);
         port = f.Make("Port")->AddComponent<PortController>();
         zone = f.Make("Zone", port->transform());
