@@ -206,6 +206,10 @@ TEST_F(CliPlayTest, AutoplayBuysTheFirstSpotAndTheSameSeedPlaysTheSameRun) {
     EXPECT_EQ(a.value("moneySpent", -1), a.value("paidIntoSpots", -2));
     ASSERT_TRUE(a.contains("stepMinutes") && a["stepMinutes"].is_array());
     EXPECT_EQ(a["stepMinutes"].size(), static_cast<size_t>(a.value("stageLv", 1) - 1));
+    // The same minutes filed under the restaurant they were played in.
+    ASSERT_TRUE(a.contains("stepMinutesByStage") && a["stepMinutesByStage"].is_object());
+    EXPECT_EQ(a["stepMinutesByStage"].size(), 1u);
+    EXPECT_EQ(a["stepMinutesByStage"].value("1", nlohmann::json()), a["stepMinutes"]);
     for (const char* key : {"speedup", "meanFrameUs", "maxFrameUs", "peakRssMb"}) {
         ASSERT_TRUE(a.contains(key) && a[key].is_number()) << key;
         EXPECT_GT(a[key].get<double>(), 0.0) << key;

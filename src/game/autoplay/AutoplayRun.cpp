@@ -28,12 +28,25 @@ void AutoplayRun::Frame() {
     // Whole milliseconds from the start, so the clock never drifts from the game's time.
     if (m_clock) m_clock->Set(m_clockStartMs + m_frames * 1000 / 60);
     if (Stage* stage = CurrentStage()) {
-        if (m_lastLv == 0) m_lastLv = stage->StageLv;
+        // A restaurant reached by travel starts from the step its save stands at.
+        int no = GameManager::instance()->CurrentStageNo;
+        if (no != m_lastStageNo) {
+            m_lastStageNo = no;
+            m_lastLv = stage->StageLv;
+        }
+        std::vector<double>& minutes = m_stepMinutes[no];
         while (m_lastLv < stage->StageLv) {
-            m_stepMinutes.push_back(GameSeconds() / 60.0);
+            minutes.push_back(GameSeconds() / 60.0);
             ++m_lastLv;
         }
     }
+}
+
+const std::vector<double>& AutoplayRun::StepMinutes() const {
+    static const std::vector<double> kNone;
+    GameManager* gm = GameManager::TryInstance();
+    auto it = gm ? m_stepMinutes.find(gm->CurrentStageNo) : m_stepMinutes.end();
+    return it == m_stepMinutes.end() ? kNone : it->second;
 }
 
 bool AutoplayRun::ScriptFinished() const {
@@ -46,9 +59,15 @@ nlohmann::json AutoplayRun::Counters() const {
     Stage* stage = CurrentStage();
     GameManager* gm = GameManager::TryInstance();
     UserDataManager* user = UserDataManager::TryInstance();
-    nlohmann::json minutes = nlohmann::json::array();
-    for (double m : m_stepMinutes)
-        minutes.push_back(static_cast<double>(static_cast<long long>(m * 1000 + 0.5)) / 1000);
+    // Minutes to the thousandth, so the golden counters read the same on every machine.
+    auto rounded = [](const std::vector<double>& list) {
+        nlohmann::json out = nlohmann::json::array();
+        for (double m : list)
+            out.push_back(static_cast<double>(static_cast<long long>(m * 1000 + 0.5)) / 1000);
+        return out;
+    };
+    nlohmann::json byStage = nlohmann::json::object();
+    for (const auto& [no, list] : m_stepMinutes) byStage[std::to_string(no)] = rounded(list);
     return {
         {"seed", m_seed},
         {"stage", gm ? gm->CurrentStageNo : 0},
@@ -69,7 +88,8 @@ nlohmann::json AutoplayRun::Counters() const {
         {"fishCaught", s.fishCaught},
         {"dishesCooked", s.dishesCooked},
         {"spotsOpened", s.spotsOpened},
-        {"stepMinutes", minutes},
+        {"stepMinutes", rounded(StepMinutes())},
+        {"stepMinutesByStage", byStage},
     };
 }
 

@@ -4,6 +4,7 @@
 // offline earnings read the wall clock). It notes the game minute each script step completed
 // and gives the run's counters for the report and the golden run.
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -30,10 +31,14 @@ class AutoplayRun {
     long long Frames() const { return m_frames; }
     double GameSeconds() const { return static_cast<double>(m_frames) / 60.0; }
     // The game minute at which step i + 1 of the current stage's script completed.
-    const std::vector<double>& StepMinutes() const { return m_stepMinutes; }
+    const std::vector<double>& StepMinutes() const;
+    // The same for every restaurant the run played in, by restaurant number: a run that
+    // travels says how long each one's steps took.
+    const std::map<int, std::vector<double>>& StepMinutesByStage() const { return m_stepMinutes; }
     bool ScriptFinished() const;
 
-    // seed, stage, stageLv, scriptSteps, money, the play counters, moneyPerBundle and stepMinutes.
+    // seed, stage, stageLv, scriptSteps, money, the play counters, moneyPerBundle,
+    // stepMinutes and stepMinutesByStage (keyed by restaurant number).
     nlohmann::json Counters() const;
 
   private:
@@ -45,8 +50,9 @@ class AutoplayRun {
     uint64_t m_seed;
     AutoplayBoss m_boss;
     long long m_frames = 0;
+    int m_lastStageNo = 0;  // the restaurant of the last frame in play
     int m_lastLv = 0;
-    std::vector<double> m_stepMinutes;
+    std::map<int, std::vector<double>> m_stepMinutes;
 };
 
 }  // namespace sakanova

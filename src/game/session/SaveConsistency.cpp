@@ -110,9 +110,11 @@ void ComparePiles(const Stage& stage, const StageData& record, Differences& out)
     for (const auto* pile : stage.gameObject()->GetComponentsInChildren<CookObjectStack>())
         for (const PickupObject* item : pile->stackList)
             if (item) ++standingIngredients[static_cast<int>(item->PickupObjectType())];
-    // The item on a chopping board is still counted until its dish is done.
+    // The item on a chopping board is still counted until its dish is done; a tuna chef's
+    // tuna is the table's, kept by its slices left, not an ingredient.
     for (const auto* chef : stage.gameObject()->GetComponentsInChildren<ChefSeat>())
-        if (const PickupObject* board = chef->CookedFish())
+        if (const PickupObject* board = chef->CookedFish();
+            board && board->PickupObjectType() != PickupObjectType::Tuna)
             ++standingIngredients[static_cast<int>(board->PickupObjectType())];
     CompareByKind("ingredients at the chefs", savedIngredients, standingIngredients, out);
 
