@@ -6,7 +6,10 @@
 #include "engine/scene/Reflect.h"
 #include "game/characters/HumanController.h"
 #include "game/characters/PathController.h"
+#include "game/core/EffectType.h"
 #include "game/core/GameManager.h"
+#include "game/effects/Effect.h"
+#include "game/effects/EffectManager.h"
 #include "game/save/UserDataManager.h"
 #include "game/seating/ChairSeat.h"
 #include "game/stage/Stage.h"
@@ -85,6 +88,15 @@ void Sushibar::GetBlankChair(std::vector<ChairSeat*>& list) const {
 void Sushibar::GetBlankChef(std::vector<ChefSeat*>& list) const {
     for (ChefSeat* c : m_chefSeatList)
         if (c->gameObject()->activeInHierarchy() && !c->Worker) list.push_back(c);
+}
+
+void Sushibar::BuildDustAt(const engine::Vec3& at) {
+    EffectManager* effects = EffectManager::TryInstance();
+    Effect* dust = effects ? effects->GenerateEffect(EffectType::BuildDust) : nullptr;
+    if (!dust) return;
+    dust->transform()->SetPosition(at);
+    dust->transform()->SetLocalScale(engine::Vec3(1.5f));
+    dust->Initialize({});
 }
 
 }  // namespace sakanova

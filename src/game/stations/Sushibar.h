@@ -55,6 +55,10 @@ class Sushibar : public engine::Component {
     void GetBlankChef(std::vector<ChefSeat*>& list) const;
 
     static void Reflect(engine::FieldTable<Sushibar>& t);
+
+  protected:
+    // The dust cloud of a bar that grows, at one point of it (the bars place their own).
+    static void BuildDustAt(const engine::Vec3& at);
 };
 
 }  // namespace sakanova

@@ -2,8 +2,6 @@
 
 #include "engine/scene/Reflect.h"
 #include "game/characters/PathController_Buffet.h"
-#include "game/effects/Effect.h"
-#include "game/effects/EffectManager.h"
 #include "game/stage/Stage.h"
 #include "game/stations/ChefSeat_Buffet.h"
 
@@ -39,14 +37,8 @@ void Sushibar_Buffet::SetSushibarScale(bool init) {
         right->SetLocalPosition(engine::Vec3(4 * lv - 1.5f, 0, 0));
     }
     if (init) return;
-    EffectManager* effects = EffectManager::TryInstance();
     engine::Vec3 P = transform()->position(), R = transform()->right();
-    for (int i = 0; effects && i < m_sushibarLv; i += 2)
-        if (Effect* dust = effects->GenerateEffect(EffectType::BuildDust)) {
-            dust->transform()->SetPosition(P + 4.0f * static_cast<float>(i) * R);
-            dust->transform()->SetLocalScale(engine::Vec3(1.5f));
-            dust->Initialize({});
-        }
+    for (int i = 0; i < m_sushibarLv; i += 2) BuildDustAt(P + 4.0f * static_cast<float>(i) * R);
 }
 
 }  // namespace sakanova

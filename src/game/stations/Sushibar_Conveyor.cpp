@@ -3,8 +3,6 @@
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Reflect.h"
-#include "game/core/EffectType.h"
-#include "game/effects/EffectManager.h"
 #include "game/stage/Stage.h"
 #include "game/stations/ChefSeat.h"
 #include "game/stations/Sushibar_ChefChecker.h"
@@ -37,14 +35,9 @@ void Sushibar_Conveyor::SetSushibarScale(bool init) {
     if (engine::Transform* right = m_rightBar.Get())
         right->SetLocalPosition(engine::Vec3(2 * (1 - L), 2.2f, 0));
     if (!init) {
-        EffectManager* effects = EffectManager::TryInstance();
         engine::Vec3 P = transform()->position(), R = transform()->right();
-        for (int i = 0; effects && static_cast<float>(i) < L - 1; i += 2)
-            if (Effect* dust = effects->GenerateEffect(EffectType::BuildDust)) {
-                dust->transform()->SetPosition(P - 2.0f * static_cast<float>(i) * R);
-                dust->transform()->SetLocalScale(engine::Vec3(1.5f));
-                dust->Initialize({});
-            }
+        for (int i = 0; static_cast<float>(i) < L - 1; i += 2)
+            BuildDustAt(P - 2.0f * static_cast<float>(i) * R);
     }
     if (Sushibar_ConveyorBelt* belt = m_sushibarRail.Get()) belt->SetRail(static_cast<int>(L) - 1);
 }

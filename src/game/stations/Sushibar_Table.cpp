@@ -4,9 +4,6 @@
 
 #include "engine/Engine.h"
 #include "engine/scene/Reflect.h"
-#include "game/core/EffectType.h"
-#include "game/effects/Effect.h"
-#include "game/effects/EffectManager.h"
 #include "game/seating/ChairSeat_Table.h"
 #include "game/stage/Stage.h"
 #include "game/stations/ChefSeat.h"
@@ -117,18 +114,9 @@ void Sushibar_Table::SetSushibarScale(bool init) {
     // higher level needs it just the same.
     if (engine::GameObject* cut = m_navmeshCut.Get()) cut->SetActive(lv >= 2);
     if (init) return;
-    EffectManager* effects = EffectManager::TryInstance();
-    if (!effects) return;
     engine::Vec3 P = transform()->position(), R = transform()->right();
-    auto dust = [effects](const engine::Vec3& at) {
-        if (Effect* e = effects->GenerateEffect(EffectType::BuildDust)) {
-            e->transform()->SetPosition(at);
-            e->transform()->SetLocalScale(engine::Vec3(1.5f));
-            e->Initialize({});
-        }
-    };
-    for (int i = 0; i < lv; ++i) dust(P + 2.0f * static_cast<float>(i) * R);
-    for (int i = 1; i < lv; ++i) dust(P - 2.0f * static_cast<float>(i) * R);
+    for (int i = 0; i < lv; ++i) BuildDustAt(P + 2.0f * static_cast<float>(i) * R);
+    for (int i = 1; i < lv; ++i) BuildDustAt(P - 2.0f * static_cast<float>(i) * R);
 }
 
 }  // namespace sakanova

@@ -3,9 +3,6 @@
 #include <algorithm>
 
 #include "engine/scene/Reflect.h"
-#include "game/core/EffectType.h"
-#include "game/effects/Effect.h"
-#include "game/effects/EffectManager.h"
 #include "game/seating/ChairSeat_TableTuna.h"
 #include "game/stacks/PickupObjectManager.h"
 #include "game/stacks/TunaStack.h"
@@ -98,19 +95,10 @@ void Sushibar_TableTuna::Load_SetFood(std::vector<int>& foods) {
 void Sushibar_TableTuna::SetSushibarScale(bool init) {
     if (init) return;
     if (Stage* stage = Stage::Of(this)) stage->SetMenu(PickupObjectType::Tunadish);
-    EffectManager* effects = EffectManager::TryInstance();
-    if (!effects) return;
     int lv = std::max(m_sushibarLv, 1);
     engine::Vec3 P = transform()->position(), R = transform()->right();
-    auto dust = [effects](const engine::Vec3& at) {
-        if (Effect* e = effects->GenerateEffect(EffectType::BuildDust)) {
-            e->transform()->SetPosition(at);
-            e->transform()->SetLocalScale(engine::Vec3(1.5f));
-            e->Initialize({});
-        }
-    };
-    for (int i = 0; i < lv; ++i) dust(P + 2.0f * static_cast<float>(i) * R);
-    for (int i = 1; i < lv; ++i) dust(P - 2.0f * static_cast<float>(i) * R);
+    for (int i = 0; i < lv; ++i) BuildDustAt(P + 2.0f * static_cast<float>(i) * R);
+    for (int i = 1; i < lv; ++i) BuildDustAt(P - 2.0f * static_cast<float>(i) * R);
 }
 
 }  // namespace sakanova
