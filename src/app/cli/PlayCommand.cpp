@@ -31,9 +31,9 @@
 #include "game/core/GameManager.h"
 #include "game/core/PlayStats.h"
 #include "game/data/DataManager.h"
-#include "game/save/StageData.h"
 #include "game/save/UserDataManager.h"
 #include "game/session/GameSession.h"
+#include "game/session/LastVisitClock.h"
 #include "game/session/StageArrivalSave.h"
 #include "game/stage/Stage.h"
 
@@ -255,12 +255,7 @@ int RunPlay(int argc, char** argv) {
     }
     // The save is loaded now and nothing has looked at the time yet.
     if (clock) {
-        UserDataManager* user = UserDataManager::TryInstance();
-        const StageData* record = user ? user->GetStageData(user->CurrentStageNo() - 1) : nullptr;
-        if (record && record->LastConnectTime.IsValid()) {
-            DateTimeData seen = record->LastConnectTime;
-            clock->Set(engine::WallClock::ToMs(seen.GetDateTime(false)));
-        }
+        LastVisitClock::Continue(*clock);
         if (away) {
             clock->AdvanceSeconds(awayHours * 3600.0);
             std::printf("play : the clock moved on %.2f hours before the start\n", awayHours);

@@ -27,8 +27,7 @@
 #include "game/core/PlayStats.h"
 #include "game/core/VariableManager.h"
 #include "game/save/SaveCodec.h"
-#include "game/save/StageData.h"
-#include "game/save/UserDataManager.h"
+#include "game/session/LastVisitClock.h"
 #include "game/session/SaveConsistency.h"
 #include "game/session/StageArrivalSave.h"
 #include "game/stacks/PickupObject.h"
@@ -108,15 +107,7 @@ TEST_P(AutoplayGolden, EndsWithTheCheckedInRecordsAndCountersAndKeepsTheBooks) {
     }
     test::GameHarness& h = *owned;
     h.Start();
-    // As `sakanova-cli play` does: a save played before goes on from its last visit, so the
-    // arrival's own seconds count.
-    if (UserDataManager* user = UserDataManager::TryInstance()) {
-        const StageData* record = user->GetStageData(user->CurrentStageNo() - 1);
-        if (record && record->LastConnectTime.IsValid()) {
-            DateTimeData seen = record->LastConnectTime;
-            h.clockPtr->Set(seen.GetDateTime(false));
-        }
-    }
+    LastVisitClock::Continue(*h.clockPtr);  // as `sakanova-cli play` does
     AutoplayRun run(*h.session, h.clockPtr, golden.seed);
     const long long frames = golden.minutes * 3600LL;
     auto started = std::chrono::steady_clock::now();
