@@ -208,6 +208,7 @@ void VIPController::VideoFinished(bool rewarded) {
     int money = m_vipMoney;
     if (UserDataManager* user = UserDataManager::TryInstance()) user->SetMoney(user->Money() + money);
     PlayStats::Current().videoMoney += money;
+    ++PlayStats::Current().vipGuestsPaid;
     if (UIManager* ui = UIManager::TryInstance())
         if (UIGlobal* global = ui->uIGlobal())
             global->GenerateMoneyEffect(
