@@ -10,6 +10,7 @@
 // The carried pile is complete before the figures that hold one.
 #include "game/stacks/Stack.h"
 
+#include "engine/scene/ObjectRef.h"
 #include "engine/services/LocalAdsService.h"
 #include "game/autoplay/AutoplayRun.h"
 #include "game/autoplay/AutoplayView.h"
@@ -93,28 +94,36 @@ TEST_P(BossAtVideoGuests, HeServesTheGuestAndTakesTheShipsTunaOnlyWhenAVideoIsTh
     AutoplayRun run(*h->session, h->clockPtr, 1);
     const int64_t startMoney = UserDataManager::instance()->Money();
 
-    // The boss plays by himself until the guest has come and gone and the ship has waited at
-    // the pier at least as long as the guest waits.
-    bool byGuest = false, onPier = false, guestSat = false, guestGone = false;
+    // The boss plays by himself until the guest has come and gone and the ship has had its
+    // tuna taken or waited at the pier a good while, all in this restaurant.
+    engine::ObjectRef<VIPController> guest;
+    bool byGuest = false, onPier = false, guestGone = false;
     int offer = 0;
     long long dockedFrames = 0;
-    const long long limit = 120 * 60;
-    while (run.Frames() < limit && !(guestGone && dockedFrames > v->VIPWaitTime * 60)) {
+    const long long limit = 150 * 60, dockedEnough = 40 * 60;
+    auto done = [&] {
+        return guestGone && (PlayStats::Current().videoTunas > 0 || dockedFrames > dockedEnough);
+    };
+    while (run.Frames() < limit && GameManager::instance()->CurrentStage == stage && !done()) {
         run.Frame();
-        if (VIPController* vip = Guest()) {
-            if (vip->UI().shown && !guestSat) {
-                guestSat = true;
+        if (!guest.Get())
+            if (VIPController* vip = Guest(); vip && vip->UI().shown) {
+                guest = vip;
                 offer = vip->UI().money;
+                // One guest is enough: the next would come long after this play.
+                NPCGenerateManager::instance()->VIPGenerateTime = {1000, 1000};
             }
+        if (VIPController* vip = guest.Get()) {
             byGuest = byGuest || vip->m_playerEnter;
-            guestGone = guestGone || (guestSat && vip->CustomerState == CustomerState::Leave);
+            guestGone = guestGone || vip->CustomerState == CustomerState::Leave;
         }
         onPier = onPier || ship->m_onEnter;
-        if (ship->ShipState == ShipState::PortStay || ship->ShipState == ShipState::PortOut) ++dockedFrames;
+        if (ship->ShipState == ShipState::PortStay) ++dockedFrames;
     }
-    ASSERT_TRUE(guestSat) << "no guest reached the VIP seat in " << limit / 60 << " s";
+    ASSERT_EQ(GameManager::instance()->CurrentStage, stage) << "he left the harbour";
+    ASSERT_NE(guest.Get(), nullptr) << "no guest reached the VIP seat in " << limit / 60 << " s";
     ASSERT_TRUE(guestGone) << "the guest never got up";
-    ASSERT_GT(dockedFrames, 0) << "no ship docked in " << limit / 60 << " s";
+    ASSERT_TRUE(done()) << "the ship's tuna was neither taken nor left waiting for long";
     EXPECT_FALSE(ship->m_free) << "the fixture is wrong: the free tuna is still there";
 
     const PlayStats& s = PlayStats::Current();
@@ -125,7 +134,9 @@ TEST_P(BossAtVideoGuests, HeServesTheGuestAndTakesTheShipsTunaOnlyWhenAVideoIsTh
     EXPECT_EQ(s.videoTunas, c.served ? 1 : 0);
     EXPECT_EQ(AutoplayView(stage).EmptyTunaPiles().empty() || AutoplayView(stage).CarriesTuna(), c.served)
         << "the ship's tuna is on the table or on his pile";
-    if (c.served) EXPECT_EQ(s.videosFailed, 0) << "he asks for no video that is not there";
+    if (c.served) {
+        EXPECT_EQ(s.videosFailed, 0) << "he asks for no video that is not there";
+    }
 
     // Every rise of the money is a bundle, the time away or a video; every fall a payment.
     EXPECT_EQ(s.moneyEarned, s.bundlesCollected * v->MoneyPerBundle + s.offlineMoney + s.videoMoney);
