@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 // The carried pile is complete before the figures that hold one.
@@ -40,6 +41,9 @@ struct VideoCase {
     double fill;
     bool served;  // he serves the guest and takes the ship's tuna
 };
+void PrintTo(const VideoCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BossAtVideoGuests : public ::testing::TestWithParam<VideoCase> {
   protected:
