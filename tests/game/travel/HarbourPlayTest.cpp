@@ -22,6 +22,7 @@
 #include "game/characters/PathController.h"
 #include "game/characters/PlayerController.h"
 #include "game/characters/VIPController.h"
+#include "game/core/Function.h"
 #include "game/core/GameManager.h"
 #include "game/core/PlayStats.h"
 #include "game/core/VariableManager.h"
@@ -43,6 +44,9 @@
 #include "game/stations/Sushibar_TableTuna.h"
 #include "game/travel/PortController.h"
 #include "game/travel/Ship.h"
+#include "game/ui/UIIndicatorController.h"
+#include "game/ui/UIIndicatorShip.h"
+#include "game/ui/UIIndicatorVIP.h"
 #include "support/CliRun.h"
 #include "support/FakeAdsService.h"
 #include "support/GameHarness.h"
@@ -167,6 +171,13 @@ class HarbourPlay : public ::testing::Test {
             if (v->gameObject()->activeInHierarchy()) return v;
         return nullptr;
     }
+    // The indicator of kind `T` drawn over `followed`, if any.
+    template <class T>
+    T* IndicatorOver(const engine::Component* followed) const {
+        for (UIIndicator* i : UIIndicatorController::instance()->UseList())
+            if (auto* t = dynamic_cast<T*>(i); t && t->Target() == followed->transform()) return t;
+        return nullptr;
+    }
     bool GuestWaiting() const {
         VIPController* v = Guest();
         return v && v->CustomerState == CustomerState::Pay && v->UI().shown;
@@ -210,6 +221,10 @@ TEST_F(HarbourPlay, TheFreeTunaDocksIsCutOnTheTunaTableAndItsChairsPayIntoTheirO
     EXPECT_TRUE(ship->m_free);
     EXPECT_TRUE(ship->UI().shown);
     EXPECT_TRUE(ship->UI().free);
+    // Its indicator over the pier says the tuna is free.
+    UIIndicatorShip* shipIndicator = IndicatorOver<UIIndicatorShip>(ship);
+    ASSERT_NE(shipIndicator, nullptr) << "the docked ship shows no indicator";
+    EXPECT_TRUE(shipIndicator->FreeShown());
 
     // The boss walks onto the pier; the tuna is his after the interaction time there, with
     // no video.
@@ -226,6 +241,7 @@ TEST_F(HarbourPlay, TheFreeTunaDocksIsCutOnTheTunaTableAndItsChairsPayIntoTheirO
     EXPECT_EQ(ads->shown, 0) << "the first tuna is free of a video";
     ASSERT_TRUE(
         h->RunUntil([&] { return ship->ShipState != ShipState::PortStay; }, 5, "the ship sailing out"));
+    EXPECT_EQ(IndicatorOver<UIIndicatorShip>(ship), nullptr) << "the indicator sails out with the ship";
 
     // To the tuna table, then onto the tuna chef's stool: he cuts slices onto the plates.
     TunaStack* tunaPile = table->m_tunaStack.Get();
@@ -253,6 +269,9 @@ TEST_F(HarbourPlay, TheFreeTunaDocksIsCutOnTheTunaTableAndItsChairsPayIntoTheirO
                             v->ShipGenerateTime.y + 90, "the next ship at the pier"));
     EXPECT_FALSE(ship->m_free);
     EXPECT_FALSE(ship->UI().free);
+    ASSERT_NE(IndicatorOver<UIIndicatorShip>(ship), nullptr);
+    EXPECT_TRUE(IndicatorOver<UIIndicatorShip>(ship)->AdsShown())
+        << "the later tuna's indicator asks for a video";
     EXPECT_TRUE(UserDataManager::instance()->Port());
 
     // The boss gets up and takes a chair's money: the bundles are his money.
@@ -293,6 +312,11 @@ TEST_F(HarbourPlay, AVIPGuestWaitsPaysAfterTheVideoLeavesAndTheNextOneComes) {
     h->RunSeconds(v->VIPWaitTime / 3);
     EXPECT_GT(guest->UI().waitGauge, 0.2f);
     EXPECT_LT(guest->UI().waitGauge, 0.5f);
+    // Its indicator shows the offer and the gauge over the guest.
+    UIIndicatorVIP* vip = IndicatorOver<UIIndicatorVIP>(guest);
+    ASSERT_NE(vip, nullptr) << "the waiting VIP guest shows no indicator";
+    EXPECT_EQ(vip->MoneyText(), Function::GetMoneyString(offer));
+    EXPECT_FLOAT_EQ(vip->Gauge(), guest->UI().waitGauge);
 
     // The boss stands by the guest: after the interaction time the video plays and the offer
     // is paid.
@@ -305,6 +329,7 @@ TEST_F(HarbourPlay, AVIPGuestWaitsPaysAfterTheVideoLeavesAndTheNextOneComes) {
     EXPECT_EQ(PlayStats::Current().videoMoney, offer);
     EXPECT_EQ(guest->CustomerState, CustomerState::Leave);
     EXPECT_FALSE(guest->UI().shown);
+    EXPECT_EQ(IndicatorOver<UIIndicatorVIP>(guest), nullptr) << "the paid guest's indicator stays";
 
     // It walks out; only then is the next one timed. The boss goes back to the tuna table,
     // so the next guest, nobody attending to it, gives up after its waiting time and pays
