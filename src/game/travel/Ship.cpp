@@ -14,6 +14,7 @@
 #include "game/stacks/PlayerStack.h"
 #include "game/stacks/StackFeedback.h"
 #include "game/travel/PortController.h"
+#include "game/ui/UIIndicatorController.h"
 
 namespace sakanova {
 
@@ -60,6 +61,7 @@ void Ship::SetState(sakanova::ShipState state) {
     } else if (state == sakanova::ShipState::PortOut) {
         m_ui = Indicator{};
     }
+    ShowIndicator();
 }
 
 void Ship::OnTriggerEnter(engine::TriggerBody* body) {
@@ -81,6 +83,15 @@ void Ship::OnTriggerExit(engine::TriggerBody* body) {
 }
 
 void Ship::Update() {
+    UpdateStay();
+    ShowIndicator();
+}
+
+void Ship::ShowIndicator() {
+    UIIndicatorController::ShowShip(transform(), m_ui.shown, m_ui.free, m_ui.gauge);
+}
+
+void Ship::UpdateStay() {
     if (ShipState != sakanova::ShipState::PortStay || !m_tuna.Get() || m_ads || !m_onEnter) return;
     VariableManager* v = VariableManager::instance();
     m_enterTime += engine::FrameTime::Delta();
