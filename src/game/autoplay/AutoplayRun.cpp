@@ -1,5 +1,6 @@
 #include "game/autoplay/AutoplayRun.h"
 
+#include "engine/time/FrameWork.h"
 #include "engine/time/WallClock.h"
 #include "game/core/Enums.h"
 #include "game/core/GameManager.h"
@@ -22,7 +23,11 @@ Stage* AutoplayRun::CurrentStage() const {
 }
 
 void AutoplayRun::Frame() {
-    m_boss.Steer(m_session.engine());
+    {
+        // The boss's choices are the runner's work, not the game's: a long frame says so.
+        engine::ScopedFrameWork work("autoplay boss");
+        m_boss.Steer(m_session.engine());
+    }
     m_session.Frame(kFrameTime);
     ++m_frames;
     // Whole milliseconds from the start, so the clock never drifts from the game's time.
