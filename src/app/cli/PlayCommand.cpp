@@ -414,7 +414,9 @@ int RunPlay(int argc, char** argv) {
                                 {"watched", s.videosWatched},
                                 {"failed", s.videosFailed},
                                 {"spotsOpened", s.videoOpens},
-                                {"boostsTaken", s.boostsTaken}};
+                                {"boostsTaken", s.boostsTaken},
+                                {"vipGuestsPaid", s.vipGuestsPaid},
+                                {"tunas", s.videoTunas}};
         }
         if (!run) report.update(watch.Report());
         if (!objectsByHour.empty()) report["sceneObjectsByHour"] = objectsByHour;

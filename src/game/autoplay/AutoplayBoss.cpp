@@ -10,6 +10,7 @@
 #include "game/autoplay/AutoplayView.h"
 #include "game/characters/CustomerContoller.h"
 #include "game/characters/PlayerController.h"
+#include "game/characters/VIPController.h"
 #include "game/core/BuffManager.h"
 #include "game/core/Enums.h"
 #include "game/core/GameManager.h"
@@ -49,6 +50,10 @@ constexpr int kTravelPurse = 500;
 constexpr int kFreeSpotPatience = 60 * 10;    // frames on a free spot before he gives up on it
 constexpr uint64_t kFreeSpotRest = 60 * 120;  // frames before he tries a spot he gave up on again
 constexpr float kHover = 0.05f;               // stick tilt that keeps him walking on the spot, never sitting
+constexpr float kVipSpare = 2.0f;             // seconds of the guest's patience he keeps in hand on the way
+constexpr float kVipDetour = 6.0f;            // the longest walk to a guest while the script has work for him
+constexpr int kVipPatience = 60 * 25;         // frames on one guest: the walk and a couple of gauges
+constexpr uint64_t kGiveUpRest = 60 * 5;      // frames before he tries a guest or the pier again
 
 AutoplayGoal SeatGoal(K kind, WorkerSeat* seat) {
     AutoplayGoal g;
@@ -116,6 +121,22 @@ AutoplayGoal AutoplayBoss::ScriptGoal(const AutoplayView& view) const {
             return PileGoal(K::CollectMoney, counter->ObjectStack());
     }
     return AutoplayGoal{};
+}
+
+AutoplayGoal AutoplayBoss::VipGoal(const AutoplayView& view) const {
+    VIPController* vip = view.WaitingVip();
+    if (!vip || !VideoOffered() || (m_vipGaveUp && m_frame - m_vipGaveUp < kGiveUpRest))
+        return AutoplayGoal{};
+    if (!AutoplayView::BossByVip(vip)) {
+        float walk = view.WalkSeconds(vip->transform()->position());
+        if (walk + kVipSpare > AutoplayView::VipTimeLeft(vip)) return AutoplayGoal{};
+        // The script's next move waits only for a short walk; with nothing on the arrow he can
+        // do now, the guest's money is the quickest way on.
+        if (walk > kVipDetour && ScriptGoal(view).kind != K::None) return AutoplayGoal{};
+    }
+    AutoplayGoal g;
+    g.kind = K::ServeVip;
+    return g;
 }
 
 AutoplayGoal AutoplayBoss::PlatesGoal(const AutoplayView& view, bool onlyFull) {
@@ -196,6 +217,7 @@ AutoplayGoal AutoplayBoss::Pick(const AutoplayView& view) {
         g.spot = spot;
         return g;
     }
+    if (AutoplayGoal g = VipGoal(view); g.kind != K::None) return g;
     auto gaveUp = [this](const PayToOpen* spot) {
         auto it = m_freeSpotGaveUp.find(spot->id());
         return it != m_freeSpotGaveUp.end() && m_frame - it->second < kFreeSpotRest;
@@ -215,7 +237,8 @@ AutoplayGoal AutoplayBoss::Pick(const AutoplayView& view) {
     if (!tunaPiles.empty()) {
         if (view.CarriesTuna()) return PileGoal(K::DeliverTuna, tunaPiles.front());
         engine::Vec3 pier;
-        if (view.DockedTuna(&pier)) {
+        if (view.DockedTuna(&pier, VideoOffered()) &&
+            (!m_pierGaveUp || m_frame - m_pierGaveUp >= kGiveUpRest)) {
             AutoplayGoal g;
             g.kind = K::TakeTuna;
             return g;
@@ -327,10 +350,19 @@ bool AutoplayBoss::StillWorthIt(const AutoplayView& view, const AutoplayGoal& g)
         }
         case K::DeliverTuna:
             return view.CarriesTuna() && !g.pile->Max();
+        case K::ServeVip: {
+            // Gone, or no video to pay it: step off and think again. He stays while its video runs.
+            VIPController* vip = view.WaitingVip();
+            if (!vip) return false;
+            if (vip->m_ads) return true;
+            return VideoOffered() && m_goalFrames < kVipPatience &&
+                   (AutoplayView::BossByVip(vip) || AutoplayView::VipTimeLeft(vip) > 0);
+        }
         case K::TakeTuna: {
             // A video refused on the pier leaves the ship waiting: he gives up after a while.
             engine::Vec3 pier;
-            return view.DockedTuna(&pier) && !view.CarriesTuna() && m_goalFrames < kPierPatience;
+            return view.DockedTuna(&pier, VideoOffered()) && !view.CarriesTuna() &&
+                   m_goalFrames < kPierPatience;
         }
         case K::Cook: {
             auto* chef = static_cast<ChefSeat*>(g.seat);
@@ -379,6 +411,10 @@ void AutoplayBoss::Steer(engine::Engine& engine) {
     // A spot no video opened (none came, or its panel takes none) is left alone for a while.
     if (!keep && m_goal.kind == K::FreeSpot && m_goal.spot && !m_goal.spot->Open)
         m_freeSpotGaveUp[m_goal.spot->id()] = m_frame;
+    engine::Vec3 pier;
+    if (!keep && m_goal.kind == K::ServeVip && view.WaitingVip()) m_vipGaveUp = m_frame;
+    if (!keep && m_goal.kind == K::TakeTuna && view.DockedTuna(&pier, true) && !view.CarriesTuna())
+        m_pierGaveUp = m_frame;
     if (!keep || m_frame % kDecideEvery == 0) {
         AutoplayGoal next = Pick(view);
         bool interrupt = keep && ((AutoplayGoal::Urgent(next.kind) && next.kind < m_goal.kind) ||
@@ -428,9 +464,18 @@ void AutoplayBoss::Act(const AutoplayView& view, engine::Engine& engine, engine:
                 m_pilot.Steer(at, AutoplayView::StandPoint(seat), mesh, stick);
             return;
         }
+        case K::ServeVip: {
+            VIPController* vip = view.WaitingVip();
+            if (!vip) return AutoplayPilot::Release(stick);
+            if (AutoplayView::BossByVip(vip) && !view.BossSeated())
+                AutoplayPilot::Release(stick);  // standing by the guest fills its gauge
+            else
+                m_pilot.Steer(at, vip->transform()->position(), mesh, stick);
+            return;
+        }
         case K::TakeTuna: {
             engine::Vec3 pier;
-            if (!view.DockedTuna(&pier)) return;
+            if (!view.DockedTuna(&pier, true)) return;
             if (FlatDistance(at, pier) < kSpotStand && !view.BossSeated())
                 AutoplayPilot::Release(stick);  // standing in the ship's zone hands the tuna over
             else

@@ -37,6 +37,9 @@ class AutoplayBoss {
     AutoplayGoal ScriptGoal(const AutoplayView& view) const;
     // Where the guide arrow on screen points, when that is something he can do now.
     AutoplayGoal ArrowGoal(const AutoplayView& view) const;
+    // The waiting VIP guest, when a video is there to pay its offer, he gets there before it
+    // leaves and the walk keeps him off the script's next move only briefly.
+    AutoplayGoal VipGoal(const AutoplayView& view) const;
     // Plates to take off a chair, if the washer has room (with `onlyFull`, only off full piles).
     static AutoplayGoal PlatesGoal(const AutoplayView& view, bool onlyFull);
     bool StillWorthIt(const AutoplayView& view, const AutoplayGoal& goal) const;
@@ -53,6 +56,11 @@ class AutoplayBoss {
     uint64_t m_frame = 0;
     // Free spots he stood on in vain, by object id, with the frame he gave up: left alone a while.
     std::map<uint64_t, uint64_t> m_freeSpotGaveUp;
+    // The frame he last left a VIP guest or the pier with the job undone (a video that did not
+    // come, a walk that never arrived): both are left alone a moment, which also takes him out
+    // of the ship's zone, where a new try starts.
+    uint64_t m_vipGaveUp = 0;
+    uint64_t m_pierGaveUp = 0;
 };
 
 }  // namespace sakanova

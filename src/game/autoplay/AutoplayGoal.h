@@ -12,6 +12,7 @@ class WorkerSeat;
 enum class AutoplayGoalKind : int32_t {
     None = 0,
     PaySpot,        // stand on a shown spot until it opens
+    ServeVip,       // stand by the waiting VIP guest until its video pays the offer
     FreeSpot,       // stand on a hire or upgrade spot he cannot afford, for its free video
     WorkCounter,    // take the bills of waiting customers
     DeliverFish,    // bring carried fish to a chef's pile with room
@@ -37,10 +38,11 @@ struct AutoplayGoal {
     bool pressing = false;
 
     // Goals that may interrupt another one: money waiting to be spent or taken, customers
-    // waiting to pay.
+    // waiting to pay, a VIP guest who will not wait long.
     static bool Urgent(AutoplayGoalKind kind) {
-        return kind == AutoplayGoalKind::PaySpot || kind == AutoplayGoalKind::WorkCounter ||
-               kind == AutoplayGoalKind::CollectMoney || kind == AutoplayGoalKind::DeliverTuna;
+        return kind == AutoplayGoalKind::PaySpot || kind == AutoplayGoalKind::ServeVip ||
+               kind == AutoplayGoalKind::WorkCounter || kind == AutoplayGoalKind::CollectMoney ||
+               kind == AutoplayGoalKind::DeliverTuna;
     }
     bool Same(const AutoplayGoal& o) const {
         return kind == o.kind && spot == o.spot && pile == o.pile && seat == o.seat;

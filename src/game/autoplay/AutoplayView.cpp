@@ -1,11 +1,15 @@
 #include "game/autoplay/AutoplayView.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/characters/NPCGenerateManager.h"
 #include "game/characters/PlayerController.h"
+#include "game/characters/VIPController.h"
 #include "game/core/GameManager.h"
+#include "game/core/VariableManager.h"
 #include "game/data/DataManager.h"
 #include "game/progress/HireInteraction.h"
 #include "game/progress/PayToOpen.h"
@@ -212,15 +216,48 @@ std::vector<ObjectStack*> AutoplayView::TableMoneyPiles() const {
     return out;
 }
 
-bool AutoplayView::DockedTuna(engine::Vec3* standPoint) const {
+bool AutoplayView::DockedTuna(engine::Vec3* standPoint, bool videoOffered) const {
     PortController* port = m_stage->PortController();
     Ship* ship = port ? port->Ship() : nullptr;
     if (!ship || ship->ShipState != ShipState::PortStay || !ship->Max() || !port->NPCTransform())
         return false;
-    // A later ship wants a video, which the boss playing by himself never asks for.
-    if (!ship->m_free) return false;
+    // The ship's indicator says which: the free tuna, or one for a video.
+    if (!ship->UI().shown || (!ship->UI().free && !videoOffered)) return false;
     *standPoint = port->NPCTransform()->position();
     return true;
+}
+
+VIPController* AutoplayView::WaitingVip() const {
+    NPCGenerateManager* generator = NPCGenerateManager::TryInstance();
+    if (!generator) return nullptr;
+    for (const auto& ref : generator->m_useNpcList) {
+        auto* vip = dynamic_cast<VIPController*>(ref.Get());
+        // The indicator over the guest shows from the moment it sits until it gets up.
+        if (vip && vip->gameObject()->activeInHierarchy() && vip->UI().shown && vip->UI().money > 0 &&
+            Stage::Of(vip) == m_stage)
+            return vip;
+    }
+    return nullptr;
+}
+
+float AutoplayView::VipTimeLeft(const VIPController* vip) {
+    const VariableManager* v = VariableManager::TryInstance();
+    float wait = v ? v->VIPWaitTime : 0;
+    return (1.0f - vip->UI().waitGauge) * wait;
+}
+
+bool AutoplayView::BossByVip(const VIPController* vip) {
+    return vip && vip->m_playerEnter;
+}
+
+float AutoplayView::WalkSeconds(const engine::Vec3& to) const {
+    const PlayerController* p = Player();
+    if (!p) return 0;
+    float pace = std::max(p->speed, p->moveSpeed);
+    engine::Vec3 from = PlayerPosition();
+    // Paths bend round counters and tables: a third more than the straight line.
+    constexpr float kDetour = 1.35f;
+    return pace > 0 ? std::hypot(to.x - from.x, to.z - from.z) * kDetour / pace : 0;
 }
 
 bool AutoplayView::CarriesTuna() const {

@@ -20,6 +20,7 @@ class ChairSeat;
 class DishObjectStack;
 class Tutorial;
 class Travel;
+class VIPController;
 
 class AutoplayView {
   public:
@@ -68,9 +69,17 @@ class AutoplayView {
     std::vector<ObjectStack*> EmptyTunaPiles() const;
     // The money piles of the open tuna-table chairs that hold bundles.
     std::vector<ObjectStack*> TableMoneyPiles() const;
-    // The point on the pier while the ship waits there with a tuna he can take (free, or a
-    // video can be shown); false otherwise.
-    bool DockedTuna(engine::Vec3* standPoint) const;
+    // The point on the pier while the ship waits there with a tuna he can take (free, or
+    // `videoOffered`: its video can be shown); false otherwise.
+    bool DockedTuna(engine::Vec3* standPoint, bool videoOffered) const;
+    // The VIP guest waiting at the VIP seat with its offer shown over it, or nullptr.
+    VIPController* WaitingVip() const;
+    // Seconds before the guest gives up and leaves, read off its waiting gauge.
+    static float VipTimeLeft(const VIPController* vip);
+    // The boss stands by the guest: its gauge runs for him, not its waiting time.
+    static bool BossByVip(const VIPController* vip);
+    // Seconds the boss needs to walk to `to` at his pace, roughly, around what stands in the way.
+    float WalkSeconds(const engine::Vec3& to) const;
     bool CarriesTuna() const;
 
     // The boss may sit here: open to him, and nobody else works it or waits for it.

@@ -16,6 +16,7 @@
 #include "game/stacks/StackFeedback.h"
 #include "game/stage/Stage.h"
 #include "game/ui/UIGlobal.h"
+#include "game/ui/UIIndicatorController.h"
 #include "game/ui/UIManager.h"
 
 namespace sakanova {
@@ -92,6 +93,7 @@ void VIPController::Leave() {
     m_vipMoney = 0;
     CustomerState = sakanova::CustomerState::Leave;
     m_ui = Indicator{};
+    ShowIndicator();
     SetItem(false);
     Stage* stage = Stage::Of(this);
     PathController* path = stage ? stage->PathManager() : nullptr;
@@ -121,11 +123,16 @@ bool VIPController::Arrived() const {
 void VIPController::Update() {
     if (m_characterState == sakanova::CharacterState::Move) {
         if (Arrived()) Arrive();
-        return;
-    }
-    if (m_characterState == sakanova::CharacterState::Idle && CustomerState == sakanova::CustomerState::Pay &&
-        !m_ads)
+    } else if (m_characterState == sakanova::CharacterState::Idle &&
+               CustomerState == sakanova::CustomerState::Pay && !m_ads) {
         Wait(engine::FrameTime::Delta());
+    }
+    ShowIndicator();
+}
+
+void VIPController::ShowIndicator() {
+    UIIndicatorController::ShowVIP(transform(), m_ui.shown, m_ui.money, m_ui.waitGauge,
+                                   m_ui.interactionGauge);
 }
 
 void VIPController::Arrive() {
@@ -208,6 +215,7 @@ void VIPController::VideoFinished(bool rewarded) {
     int money = m_vipMoney;
     if (UserDataManager* user = UserDataManager::TryInstance()) user->SetMoney(user->Money() + money);
     PlayStats::Current().videoMoney += money;
+    ++PlayStats::Current().vipGuestsPaid;
     if (UIManager* ui = UIManager::TryInstance())
         if (UIGlobal* global = ui->uIGlobal())
             global->GenerateMoneyEffect(

@@ -71,6 +71,8 @@ class VIPController : public HumanController {
     // The boss is by the guest and the guest attends to him.
     void PlayerArrived();
     bool Arrived() const;
+    // The indicator over the guest shows what m_ui says.
+    void ShowIndicator();
     Indicator m_ui;
     int m_playerBodies = 0;  // the boss's bodies inside the guest's zone, whatever its state
 };

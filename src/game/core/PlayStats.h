@@ -23,6 +23,8 @@ struct PlayStats {
     int64_t videosFailed = 0;     // asked for and not earned: none to show, failed or closed early
     int64_t videoOpens = 0;       // hire and upgrade spots opened by a video instead of money
     int64_t boostsTaken = 0;      // boosts started from the boost button
+    int64_t vipGuestsPaid = 0;    // VIP guests whose offer a video paid
+    int64_t videoTunas = 0;       // tunas a ship handed over for a video
 
     // The counters of the running game; a new session starts them at zero.
     static PlayStats& Current();

@@ -12,6 +12,7 @@
 #include "game/progress/Interaction.h"
 #include "game/progress/ObjectInteractionTable.h"
 #include "game/progress/SushibarInteraction.h"
+#include "game/progress/SushibarInteraction_Tuna.h"
 #include "game/save/StageBuffetData.h"
 #include "game/save/UserDataManager.h"
 #include "game/seating/ChairSeat.h"
@@ -299,17 +300,26 @@ void RepairBuffet(StageBuffetData& b, Repairs& out) {
 
 int StageRecordRepair::MostPosts(const Stage& stage, const StageData& record, CharacterType type) {
     const auto& open = record.OpenInteractionList;
+    auto isOpen = [&](const Interaction* i) {
+        return i && std::find(open.begin(), open.end(), i->No()) != open.end();
+    };
     int spots = 0;
-    for (const auto& ref : stage.interactionList)
-        if (const auto* hire = dynamic_cast<const HireInteraction*>(ref.Get());
+    int ownCooks = 0;  // an open tuna table brings its own cook, who sits at its chef seat
+    for (const auto& ref : stage.interactionList) {
+        const Interaction* i = ref.Get();
+        if (const auto* hire = dynamic_cast<const HireInteraction*>(i);
             hire && hire->NPCType() == type && hire->WorkerUpgradeType() == WorkerUpgradeType::Hire &&
-            std::find(open.begin(), open.end(), hire->No()) != open.end())
+            isOpen(hire))
             ++spots;
+        else if (type == CharacterType::Cooking && dynamic_cast<const SushibarInteraction_Tuna*>(i) &&
+                 isOpen(i))
+            ++ownCooks;
+    }
     int level = type == CharacterType::Fishing   ? record.FishngHireLv
                 : type == CharacterType::Cooking ? record.CookingHireLv
                 : type == CharacterType::Counter ? record.CounterHireLv
                                                  : record.ServingHireLv;
-    return std::max({spots, level, 0}) + (type == CharacterType::Counter ? 0 : 1);
+    return std::max({spots, level, 0}) + ownCooks + (type == CharacterType::Counter ? 0 : 1);
 }
 
 std::vector<std::string> StageRecordRepair::Repair(const Stage& stage, StageData& record) {

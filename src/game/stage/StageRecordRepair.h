@@ -34,8 +34,8 @@ class StageRecordRepair {
     // changed; one log line per repair. Run before anything is built from the record.
     static void Apply(Stage& stage);
     // The most staff posts of `type` the record can count: one per hire spot of that kind the
-    // record has open (or its hire level, when higher), and the one extra worker of the kinds
-    // that have extra staff.
+    // record has open (or its hire level, when higher), one cook per open tuna table (it
+    // brings its own), and the one extra worker of the kinds that have extra staff.
     static int MostPosts(const Stage& stage, const StageData& record, CharacterType type);
     // The checks themselves on `record`; one plain sentence per repair, empty when whole.
     static std::vector<std::string> Repair(const Stage& stage, StageData& record);

@@ -4,6 +4,7 @@
 #include "engine/scene/Reflect.h"
 #include "engine/time/FrameTime.h"
 #include "game/characters/PlayerController.h"
+#include "game/core/PlayStats.h"
 #include "game/core/VariableManager.h"
 #include "game/services/AdsManager.h"
 #include "game/stacks/FlyPreset.h"
@@ -13,6 +14,7 @@
 #include "game/stacks/PlayerStack.h"
 #include "game/stacks/StackFeedback.h"
 #include "game/travel/PortController.h"
+#include "game/ui/UIIndicatorController.h"
 
 namespace sakanova {
 
@@ -59,6 +61,7 @@ void Ship::SetState(sakanova::ShipState state) {
     } else if (state == sakanova::ShipState::PortOut) {
         m_ui = Indicator{};
     }
+    ShowIndicator();
 }
 
 void Ship::OnTriggerEnter(engine::TriggerBody* body) {
@@ -80,6 +83,15 @@ void Ship::OnTriggerExit(engine::TriggerBody* body) {
 }
 
 void Ship::Update() {
+    UpdateStay();
+    ShowIndicator();
+}
+
+void Ship::ShowIndicator() {
+    UIIndicatorController::ShowShip(transform(), m_ui.shown, m_ui.free, m_ui.gauge);
+}
+
+void Ship::UpdateStay() {
     if (ShipState != sakanova::ShipState::PortStay || !m_tuna.Get() || m_ads || !m_onEnter) return;
     VariableManager* v = VariableManager::instance();
     m_enterTime += engine::FrameTime::Delta();
@@ -98,26 +110,27 @@ void Ship::Update() {
     AdsManager::instance()->ShowReward(RewardVideo::TunaGet, [self](bool rewarded) {
         Ship* ship = self.Get();
         if (!ship) return;
-        if (rewarded)
-            ship->HandOver();
-        else
+        if (!rewarded)
             ship->m_enterTime = 0;
+        else if (ship->HandOver())
+            ++PlayStats::Current().videoTunas;
         ship->m_ads = false;
         ship->m_onEnter = false;  // the boss steps out and back in to try again
         ship->ResetGauge();
     });
 }
 
-void Ship::HandOver() {
+bool Ship::HandOver() {
     PickupObject* tuna = m_tuna.Get();
     PlayerController* player = m_player.Get();
     auto* carried = player ? dynamic_cast<PlayerStack*>(player->Stack()) : nullptr;
-    if (!tuna || !carried) return;
+    if (!tuna || !carried) return false;
     std::erase(stackList, tuna);
     carried->AddStackForce(tuna, false);
     tuna->SetFly(FlyPreset::HandOver());
     m_tuna = nullptr;
     SetState(sakanova::ShipState::PortOut);
+    return true;
 }
 
 }  // namespace sakanova

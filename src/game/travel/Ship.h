@@ -51,8 +51,13 @@ class Ship : public Stack {
     static void Reflect(engine::FieldTable<Ship>& t);
 
   private:
-    // The tuna flies to the boss, past his carry limit, and the ship sails out.
-    void HandOver();
+    // The tuna flies to the boss, past his carry limit, and the ship sails out; false when
+    // there is no tuna or no boss to take it.
+    bool HandOver();
+    // The boss's time on the pier, and the handing over once it is up.
+    void UpdateStay();
+    // The indicator over the ship shows what m_ui says.
+    void ShowIndicator();
     void ResetGauge() { m_ui.gauge = 0; }
     Indicator m_ui;
     int m_playerBodies = 0;  // the boss's bodies inside the zone

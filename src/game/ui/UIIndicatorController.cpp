@@ -66,4 +66,33 @@ void UIIndicatorController::ShowThink(engine::Transform* target, const char* ima
     }
 }
 
+void UIIndicatorController::ShowVIP(engine::Transform* target, bool shown, int money, float waitGauge,
+                                    float interactionGauge) {
+    if (!target) return;
+    if (!shown) {
+        if (UIIndicatorController* c = TryInstance()) c->ReturnIndicatorVIP(target);
+        return;
+    }
+    UIIndicatorController* c = instance();
+    UIIndicatorVIP* vip = c ? c->GenerateIndicatorVIPIndicator(target) : nullptr;
+    if (!vip) return;
+    vip->SetMoney(money);
+    vip->SetGauge(waitGauge);
+    vip->SetInteractionGauge(interactionGauge);
+}
+
+void UIIndicatorController::ShowShip(engine::Transform* target, bool shown, bool free, float gauge) {
+    if (!target) return;
+    if (!shown) {
+        if (UIIndicatorController* c = TryInstance()) c->ReturnIndicatorShip(target);
+        return;
+    }
+    UIIndicatorController* c = instance();
+    UIIndicatorShip* ship = c ? c->GenerateIndicatorShipIndicator(target) : nullptr;
+    if (!ship) return;
+    ship->SetPrice(free);
+    // The ship has one gauge: the boss's time on the pier.
+    ship->SetInteractionGauge(gauge);
+}
+
 }  // namespace sakanova

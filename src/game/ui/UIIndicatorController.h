@@ -35,6 +35,12 @@ class UIIndicatorController : public SingletonComponent<UIIndicatorController> {
     // Shows the bubble `image` over `target` when `shown`, else takes any bubble there away:
     // for stations that keep saying whether they wait for something.
     static void ShowThink(engine::Transform* target, const char* image, bool shown);
+    // Shows the VIP indicator over `target` with the sum he pays and his two gauges while
+    // `shown`, else takes it away; called every frame by the guest.
+    static void ShowVIP(engine::Transform* target, bool shown, int money, float waitGauge,
+                        float interactionGauge);
+    // The same for the tuna ship at the pier: free or for a video, and its stay gauge.
+    static void ShowShip(engine::Transform* target, bool shown, bool free, float gauge);
 
   private:
     UIIndicator* Spawn(Kind kind);

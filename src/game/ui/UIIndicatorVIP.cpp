@@ -12,8 +12,14 @@ void UIIndicatorVIP::Reflect(engine::FieldTable<UIIndicatorVIP>& t) {
 SAKANOVA_REGISTER_COMPONENT(UIIndicatorVIP)
 
 void UIIndicatorVIP::Initialize(int64_t money) {
-    m_moneyText = Function::GetMoneyString(money);
+    SetMoney(money);
     m_gauge = m_interactionGauge = 0;
+}
+
+void UIIndicatorVIP::SetMoney(int64_t money) {
+    if (money == m_money) return;
+    m_money = money;
+    m_moneyText = Function::GetMoneyString(money);
 }
 
 }  // namespace sakanova

@@ -16,6 +16,8 @@ class UIIndicatorVIP : public UIIndicator {
 
     // The money label shows `money`; both gauges start empty.
     void Initialize(int64_t money);
+    // The money label shows `money`, the gauges stay as they are.
+    void SetMoney(int64_t money);
     using UIIndicator::Initialize;
     void SetGauge(float fill) { m_gauge = fill; }
     void SetInteractionGauge(float fill) { m_interactionGauge = fill; }
@@ -28,6 +30,7 @@ class UIIndicatorVIP : public UIIndicator {
   private:
     float m_gauge = 0, m_interactionGauge = 0;
     std::string m_moneyText;
+    int64_t m_money = -1;
 };
 
 }  // namespace sakanova

@@ -1,9 +1,12 @@
 // The harbour restaurant played by the boss on its own content: the tuna ship docks at its
 // pier, the first tuna is free and goes to the tuna table, the tuna chef cuts it, the tuna
 // chairs pay each slice into their own piles; VIP guests come one at a time, pay after the
-// video and leave. The money stays accounted for throughout.
+// video and leave; the long table's cook puts each dish on the plate of a guest waiting at
+// it, and the table comes back from a restart at its length with its guests on their seats.
+// The money stays accounted for throughout.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,17 +14,21 @@
 // The carried pile is complete before the figures that hold one.
 #include "game/stacks/Stack.h"
 
+#include "engine/nav/NavWorld.h"
 #include "engine/scene/GameObject.h"
 #include "game/autoplay/AutoplayView.h"
+#include "game/characters/CustomerContoller.h"
 #include "game/characters/NPCGenerateManager.h"
 #include "game/characters/PathController.h"
 #include "game/characters/PlayerController.h"
 #include "game/characters/VIPController.h"
+#include "game/core/Function.h"
 #include "game/core/GameManager.h"
 #include "game/core/PlayStats.h"
 #include "game/core/VariableManager.h"
 #include "game/progress/Interaction.h"
 #include "game/save/UserDataManager.h"
+#include "game/seating/ChairSeat_Table.h"
 #include "game/seating/ChairSeat_TableTuna.h"
 #include "game/seating/VIPSeat.h"
 #include "game/session/SaveConsistency.h"
@@ -29,11 +36,17 @@
 #include "game/stacks/MoneyObjectStack.h"
 #include "game/stacks/TunaStack.h"
 #include "game/stage/Stage.h"
+#include "game/stations/ChefSeat_Table.h"
 #include "game/stations/ChefSeat_Tuna.h"
+#include "game/stations/FishingSeat.h"
 #include "game/stations/Sushibar_FoodObject.h"
+#include "game/stations/Sushibar_Table.h"
 #include "game/stations/Sushibar_TableTuna.h"
 #include "game/travel/PortController.h"
 #include "game/travel/Ship.h"
+#include "game/ui/UIIndicatorController.h"
+#include "game/ui/UIIndicatorShip.h"
+#include "game/ui/UIIndicatorVIP.h"
 #include "support/CliRun.h"
 #include "support/FakeAdsService.h"
 #include "support/GameHarness.h"
@@ -48,6 +61,10 @@ using engine::Vec3;
 // washer and the tuna table; the script stands at the step after the port opened.
 constexpr int kOpenedSpots[] = {1, 11, 21, 31, 15};
 constexpr int kStepAfterPort = 6;
+// The long table's two sections: the table with six chairs and its cook, then its growth to
+// fourteen chairs.
+constexpr int kLongTable = 12;
+constexpr int kLongTableGrown = 13;
 
 class HarbourPlay : public ::testing::Test {
   protected:
@@ -100,6 +117,28 @@ class HarbourPlay : public ::testing::Test {
         return g;
     }
 
+    Sushibar_Table* LongTable() const {
+        for (const auto& ref : stage->sushibars)
+            if (auto* t = dynamic_cast<Sushibar_Table*>(ref.Get())) return t;
+        return nullptr;
+    }
+    std::vector<ChairSeat_Table*> LongTableChairs() const {
+        std::vector<ChairSeat_Table*> out;
+        if (Sushibar_Table* t = LongTable())
+            for (ChairSeat* c : t->ChairList)
+                if (auto* chair = dynamic_cast<ChairSeat_Table*>(c)) out.push_back(chair);
+        return out;
+    }
+    // The long table opened to `level` in the save, which the game is started again from.
+    void OpenTheLongTable(int level, const std::function<void(UserDataManager*)>& more = {}) {
+        UserDataManager* user = UserDataManager::instance();
+        user->SetOpenInteraction(kLongTable);
+        if (level >= 2) user->SetOpenInteraction(kLongTableGrown);
+        if (more) more(user);
+        user->SaveStageData(true);
+        Restart();
+    }
+
     std::vector<ChairSeat_TableTuna*> TunaChairs() const {
         std::vector<ChairSeat_TableTuna*> out;
         for (const auto& ref : stage->chairSeats)
@@ -130,6 +169,13 @@ class HarbourPlay : public ::testing::Test {
     VIPController* Guest() const {
         for (VIPController* v : h->engine().scene().FindObjectsOfType<VIPController>())
             if (v->gameObject()->activeInHierarchy()) return v;
+        return nullptr;
+    }
+    // The indicator of kind `T` drawn over `followed`, if any.
+    template <class T>
+    T* IndicatorOver(const engine::Component* followed) const {
+        for (UIIndicator* i : UIIndicatorController::instance()->UseList())
+            if (auto* t = dynamic_cast<T*>(i); t && t->Target() == followed->transform()) return t;
         return nullptr;
     }
     bool GuestWaiting() const {
@@ -175,6 +221,10 @@ TEST_F(HarbourPlay, TheFreeTunaDocksIsCutOnTheTunaTableAndItsChairsPayIntoTheirO
     EXPECT_TRUE(ship->m_free);
     EXPECT_TRUE(ship->UI().shown);
     EXPECT_TRUE(ship->UI().free);
+    // Its indicator over the pier says the tuna is free.
+    UIIndicatorShip* shipIndicator = IndicatorOver<UIIndicatorShip>(ship);
+    ASSERT_NE(shipIndicator, nullptr) << "the docked ship shows no indicator";
+    EXPECT_TRUE(shipIndicator->FreeShown());
 
     // The boss walks onto the pier; the tuna is his after the interaction time there, with
     // no video.
@@ -191,6 +241,7 @@ TEST_F(HarbourPlay, TheFreeTunaDocksIsCutOnTheTunaTableAndItsChairsPayIntoTheirO
     EXPECT_EQ(ads->shown, 0) << "the first tuna is free of a video";
     ASSERT_TRUE(
         h->RunUntil([&] { return ship->ShipState != ShipState::PortStay; }, 5, "the ship sailing out"));
+    EXPECT_EQ(IndicatorOver<UIIndicatorShip>(ship), nullptr) << "the indicator sails out with the ship";
 
     // To the tuna table, then onto the tuna chef's stool: he cuts slices onto the plates.
     TunaStack* tunaPile = table->m_tunaStack.Get();
@@ -218,6 +269,9 @@ TEST_F(HarbourPlay, TheFreeTunaDocksIsCutOnTheTunaTableAndItsChairsPayIntoTheirO
                             v->ShipGenerateTime.y + 90, "the next ship at the pier"));
     EXPECT_FALSE(ship->m_free);
     EXPECT_FALSE(ship->UI().free);
+    ASSERT_NE(IndicatorOver<UIIndicatorShip>(ship), nullptr);
+    EXPECT_TRUE(IndicatorOver<UIIndicatorShip>(ship)->AdsShown())
+        << "the later tuna's indicator asks for a video";
     EXPECT_TRUE(UserDataManager::instance()->Port());
 
     // The boss gets up and takes a chair's money: the bundles are his money.
@@ -258,6 +312,11 @@ TEST_F(HarbourPlay, AVIPGuestWaitsPaysAfterTheVideoLeavesAndTheNextOneComes) {
     h->RunSeconds(v->VIPWaitTime / 3);
     EXPECT_GT(guest->UI().waitGauge, 0.2f);
     EXPECT_LT(guest->UI().waitGauge, 0.5f);
+    // Its indicator shows the offer and the gauge over the guest.
+    UIIndicatorVIP* vip = IndicatorOver<UIIndicatorVIP>(guest);
+    ASSERT_NE(vip, nullptr) << "the waiting VIP guest shows no indicator";
+    EXPECT_EQ(vip->MoneyText(), Function::GetMoneyString(offer));
+    EXPECT_FLOAT_EQ(vip->Gauge(), guest->UI().waitGauge);
 
     // The boss stands by the guest: after the interaction time the video plays and the offer
     // is paid.
@@ -270,6 +329,7 @@ TEST_F(HarbourPlay, AVIPGuestWaitsPaysAfterTheVideoLeavesAndTheNextOneComes) {
     EXPECT_EQ(PlayStats::Current().videoMoney, offer);
     EXPECT_EQ(guest->CustomerState, CustomerState::Leave);
     EXPECT_FALSE(guest->UI().shown);
+    EXPECT_EQ(IndicatorOver<UIIndicatorVIP>(guest), nullptr) << "the paid guest's indicator stays";
 
     // It walks out; only then is the next one timed. The boss goes back to the tuna table,
     // so the next guest, nobody attending to it, gives up after its waiting time and pays
@@ -336,6 +396,114 @@ TEST_F(HarbourPlay, TheTunaTheChairPilesTheSlicesAndThePortFlagComeBackAfterARes
         // The port opens again, and its ship wants a video: the free tuna was taken before.
         ASSERT_TRUE(h->RunUntil([&] { return ship->ShipState != ShipState::None; }, 5, "the ship out again"));
         EXPECT_FALSE(ship->m_free);
+    }
+}
+
+TEST_F(HarbourPlay, TheLongTablesCookPutsEachDishOnAWaitingGuestsPlateAndTheGuestEatsIt) {
+    // The table is open and the first fishing place has a catch waiting on its pile.
+    OpenTheLongTable(1, [](UserDataManager* user) {
+        for (int n = 0; n < 3; ++n) user->AddFishingObject(1);
+    });
+    Sushibar_Table* longTable = LongTable();
+    ASSERT_NE(longTable, nullptr) << "the harbour has no long table";
+    ASSERT_EQ(longTable->SushibarLv(), 1);
+    std::vector<ChairSeat_Table*> chairs = LongTableChairs();
+    ASSERT_EQ(chairs.size(), 6u);
+    ChefSeat_Table* chef = nullptr;
+    for (ChefSeat* c : longTable->m_chefSeatList)
+        if (auto* t = dynamic_cast<ChefSeat_Table*>(c)) chef = t;
+    ASSERT_NE(chef, nullptr) << "the long table has no cook's place";
+    FishingSeat* place = stage->GetBlankFishing(1);
+    ASSERT_NE(place, nullptr);
+    ASSERT_GT(place->StackCount(), 0) << "the catch did not come back on the fishing place";
+
+    auto seated = [&] {
+        for (ChairSeat_Table* c : chairs)
+            if (c->Sit) return true;
+        return false;
+    };
+    ASSERT_TRUE(h->RunUntil(seated, 60, "a customer seated at the long table"));
+
+    // The boss takes the catch to the table cook's tray and cooks there himself.
+    AutoplayView view(stage);
+    ASSERT_TRUE(boss->WalkUntil(
+        AutoplayView::StandPoint(place->ObjectStack()), 0.12f,
+        [&] { return place->StackCount() == 0 && view.CarriedFish() > 0; }, 60,
+        "the catch in the boss's arms"));
+    ASSERT_TRUE(boss->WalkUntil(
+        AutoplayView::StandPoint(chef->ObjectStack()), 0.12f, [&] { return view.CarriedFish() == 0; }, 60,
+        "the catch on the table cook's tray"));
+
+    const int64_t eatenBefore = PlayStats::Current().dishesEaten;
+    const int64_t cookedBefore = PlayStats::Current().dishesCooked;
+    int dishesOnEmptyPlaces = 0;
+    auto usedPlates = [&] {
+        int n = 0;
+        for (ChairSeat_Table* c : chairs)
+            if (c->ObjectStack()) n += c->ObjectStack()->StackCount();
+        return n;
+    };
+    ASSERT_TRUE(boss->WalkUntil(
+        AutoplayView::StandPoint(chef), 0.12f,
+        [&] {
+            // A dish only ever lies in front of a guest who sits there.
+            for (const auto& [food, chair] : longTable->m_foodObjectDictionary.All())
+                if (!food->IsEmpty() && !(chair->Sit && chair->Customer.Get())) ++dishesOnEmptyPlaces;
+            return usedPlates() > 0;
+        },
+        90, "a plate eaten empty at the long table"));
+    EXPECT_EQ(dishesOnEmptyPlaces, 0) << "frames with a dish in front of an empty chair";
+    EXPECT_GT(PlayStats::Current().dishesEaten, eatenBefore);
+    EXPECT_GT(PlayStats::Current().dishesCooked, cookedBefore);
+    for (const std::string& d : SaveConsistency::CheckStored(h->engine().prefs())) ADD_FAILURE() << d;
+}
+
+TEST_F(HarbourPlay, TheLongTableComesBackAtItsLengthWithItsGuestsOnTheirSeats) {
+    struct Case {
+        int level;
+        size_t chairs;
+        float endChairX;  // along the table, from its middle
+        bool floorCut;    // the grown part keeps figures off
+    };
+    const Case cases[] = {
+        {1, 6, -Sushibar_Table::kEndChairOffset, false},
+        {2, 14, -(Sushibar_Table::kPieceStep + Sushibar_Table::kEndChairOffset), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level));
+        // A guest owing 30 sits on the far end chair, the one that moves as the table grows,
+        // waiting for his first dish.
+        Sushibar_Table* before = LongTable();
+        ASSERT_NE(before, nullptr);
+        ASSERT_GE(before->m_sideSeats.size(), 2u);
+        const int endChair = before->m_sideSeats[1].Get()->No();
+        OpenTheLongTable(c.level, [&](UserDataManager* user) { user->AddSushibarCustomer(endChair, 30); });
+        for (int restart = 1; restart <= 2; ++restart) {
+            SCOPED_TRACE("restart " + std::to_string(restart));
+            if (restart == 2) Restart();
+            Sushibar_Table* longTable = LongTable();
+            ASSERT_NE(longTable, nullptr);
+            EXPECT_EQ(longTable->SushibarLv(), c.level);
+            EXPECT_EQ(LongTableChairs().size(), c.chairs);
+            ChairSeat_Table* end = longTable->m_sideSeats[1].Get();
+            EXPECT_NEAR(end->transform()->localPosition().x, c.endChairX, 1e-3f);
+            ASSERT_NE(end->Customer.Get(), nullptr) << "the guest on the end chair is gone";
+            EXPECT_LT(
+                glm::distance(end->Customer.Get()->transform()->position(), end->SeatTransform()->position()),
+                0.05f)
+                << "the guest sits where the end chair stood before the table grew";
+            engine::GameObject* cut = longTable->m_navmeshCut.Get();
+            ASSERT_NE(cut, nullptr);
+            EXPECT_EQ(cut->activeInHierarchy(), c.floorCut);
+            // Halfway along the grown part: a table stands there from level 2 on.
+            const engine::NavMesh* mesh = stage->GetComponent<engine::NavWorld>()->mesh();
+            ASSERT_NE(mesh, nullptr);
+            ASSERT_TRUE(h->RunUntil([&] { return mesh->PendingTiles() == 0; }, 5, "the floor built"));
+            engine::Vec3 grown = longTable->transform()->position() -
+                                 longTable->transform()->right() * (Sushibar_Table::kPieceStep + 0.6f);
+            EXPECT_EQ(mesh->IsWalkable(grown, 0.05f), !c.floorCut);
+            for (const std::string& d : SaveConsistency::CheckStored(h->engine().prefs())) ADD_FAILURE() << d;
+        }
     }
 }
 
