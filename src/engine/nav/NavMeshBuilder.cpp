@@ -17,6 +17,8 @@ namespace sakanova::engine {
 namespace {
 
 constexpr unsigned short kWalkableFlag = 1;
+// The fewest tiles a mesh is made for.
+constexpr int kLeastTiles = 64;
 
 bool Fail(std::string* error, const std::string& why) {
     if (error) *error = why;
@@ -52,10 +54,22 @@ std::unique_ptr<NavMesh> NavMeshBuilder::Build(const NavGeometry& g, const NavMe
     std::unique_ptr<NavMesh> mesh(new NavMesh());
     mesh->m_settings = s;
     mesh->m_tiles = std::make_unique<NavTiles>(s, NavTiles::HeightsOf(g, s));
+    std::string why;
+    if (!mesh->m_tiles->Change(g, &why)) {
+        Fail(error, why);
+        return nullptr;
+    }
+    // Detour clears a slot for every tile the mesh may hold, and on a new stage that memory
+    // is touched for the first time: 4096 slots cost 2-3 ms at load, for a floor of a few
+    // dozen tiles. Room for four times the floor's tiles leaves floors switched on later
+    // plenty; a floor that outgrows it builds the mesh anew.
+    const int capacity =
+        std::min(NavTiles::kMaxTiles, 1 << Log2Ceil(std::max(kLeastTiles, 4 * mesh->m_tiles->floorTiles())));
+    mesh->m_tiles->SetCapacity(capacity);
     dtNavMeshParams params{};
     params.orig[0] = params.orig[1] = params.orig[2] = 0;
     params.tileWidth = params.tileHeight = mesh->m_tiles->builder().tileWorldSize();
-    params.maxTiles = 1 << Log2Ceil(NavTiles::kMaxTiles);
+    params.maxTiles = capacity;
     params.maxPolys = 1 << Log2Ceil(NavTiles::kMaxTilePolygons);
     mesh->m_mesh = dtAllocNavMesh();
     if (!mesh->m_mesh || dtStatusFailed(mesh->m_mesh->init(&params))) {
@@ -70,11 +84,6 @@ std::unique_ptr<NavMesh> NavMeshBuilder::Build(const NavGeometry& g, const NavMe
     mesh->m_filter = std::make_unique<dtQueryFilter>();
     mesh->m_filter->setIncludeFlags(kWalkableFlag);
     mesh->m_filter->setExcludeFlags(0);
-    std::string why;
-    if (!mesh->m_tiles->Change(g, &why)) {
-        Fail(error, why);
-        return nullptr;
-    }
     mesh->m_lastRebuilt = mesh->m_tiles->RebuildPending(mesh->m_mesh, std::max(tilesNow, 0), &why);
     // A mesh still building may have its floor in the tiles to come.
     if (mesh->PendingTiles() == 0 && mesh->PolygonCount() == 0) {

@@ -82,10 +82,12 @@ bool NavTiles::Change(NavGeometry g, std::string* error) {
     size_t tiles = m_floors.size();
     for (const auto& [c, floor] : queued)
         if (floor && !m_floors.count(c)) ++tiles;
-    if (tiles > static_cast<size_t>(kMaxTiles)) {
-        if (error) *error = "the floor is too large for a navmesh of " + std::to_string(kMaxTiles) + " tiles";
+    if (tiles > static_cast<size_t>(m_capacity)) {
+        if (error)
+            *error = "the floor is too large for a navmesh of " + std::to_string(m_capacity) + " tiles";
         return false;
     }
+    m_floorTiles = static_cast<int>(tiles);
     m_pending = std::move(queued);
     m_geometry = std::move(g);
     return true;

@@ -28,9 +28,14 @@ class NavTiles {
     static NavHeightRange HeightsOf(const NavGeometry& g, const NavMeshSettings& settings);
 
     // Queues the tiles the difference between the kept shapes and `g` covers and keeps `g`.
-    // False (nothing changed) when `g` needs other heights or more tiles than a mesh holds:
-    // the mesh must then be built anew.
+    // False (nothing changed) when `g` needs other heights or more floor tiles than the mesh
+    // holds: the mesh must then be built anew.
     bool Change(NavGeometry g, std::string* error);
+    // How many tiles the Detour mesh is made for (kMaxTiles until it is set), and how many
+    // tiles have floor once the queued ones are built.
+    int capacity() const { return m_capacity; }
+    void SetCapacity(int tiles) { m_capacity = tiles; }
+    int floorTiles() const { return m_floorTiles; }
     // Rebuilds up to `maxTiles` queued tiles of `mesh`, in tile order; how many it rebuilt.
     int RebuildPending(dtNavMesh* mesh, int maxTiles, std::string* error);
     int pending() const { return static_cast<int>(m_pending.size()); }
@@ -46,6 +51,8 @@ class NavTiles {
     std::map<NavTileCoord, std::unique_ptr<NavTileFloor>> m_floors;
     std::map<NavTileCoord, bool> m_pending;  // true: its floor is rasterised again too
     uint64_t m_revision = 0;
+    int m_capacity = kMaxTiles;
+    int m_floorTiles = 0;
 };
 
 }  // namespace sakanova::engine

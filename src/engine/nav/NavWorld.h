@@ -37,7 +37,7 @@ class NavWorld : public Component {
 
     bool buildOnStart = true;
     int tilesPerFrame = 32;
-    int loadTilesPerFrame = 4;
+    int loadTilesPerFrame = 2;
     NavMeshSettings settings;
 
     static void Reflect(FieldTable<NavWorld>& t);

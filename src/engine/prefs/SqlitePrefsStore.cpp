@@ -79,6 +79,7 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::OpenReadOnly(const std::stri
 }
 
 bool SqlitePrefsStore::CheckWritable(std::string* error) {
+    WaitForWriter();
     if (!m_put || !Exec("BEGIN IMMEDIATE;")) {
         if (error) *error = "the preference store " + m_path + " cannot be written: " + m_lastError;
         return false;
@@ -88,6 +89,14 @@ bool SqlitePrefsStore::CheckWritable(std::string* error) {
 }
 
 SqlitePrefsStore::~SqlitePrefsStore() {
+    if (m_writer.joinable()) {
+        {
+            std::lock_guard lock(m_writerMutex);
+            m_stopWriter = true;
+        }
+        m_writerWake.notify_all();
+        m_writer.join();  // a write in flight is finished first
+    }
     sqlite3_finalize(m_get);
     sqlite3_finalize(m_put);
     sqlite3_finalize(m_del);
@@ -104,7 +113,55 @@ bool SqlitePrefsStore::Exec(const char* sql) {
     return true;
 }
 
+void SqlitePrefsStore::WaitForWriter() const {
+    if (!m_writer.joinable()) return;
+    std::unique_lock lock(m_writerMutex);
+    m_writerWake.wait(lock, [this] { return !m_jobWaiting; });
+}
+
+void SqlitePrefsStore::WriterLoop() {
+    std::unique_lock lock(m_writerMutex);
+    for (;;) {
+        m_writerWake.wait(lock, [this] { return m_jobWaiting || m_stopWriter; });
+        if (!m_jobWaiting) return;
+        std::vector<std::pair<std::string, std::string>> job = std::move(m_job);
+        m_job.clear();
+        lock.unlock();
+        // The game's thread waits for this job before it touches the database again.
+        bool ok = WriteMany(job) || WriteMany(job);
+        lock.lock();
+        m_jobResult = ok;
+        m_jobWaiting = false;
+        m_writerWake.notify_all();
+    }
+}
+
+void SqlitePrefsStore::StartWrite(std::vector<std::pair<std::string, std::string>> values) {
+    WaitForWriter();
+    if (!m_put) {
+        m_lastError = "the store is open for reading only";
+        m_jobResult = false;
+        return;
+    }
+    {
+        std::lock_guard lock(m_writerMutex);
+        m_job = std::move(values);
+        m_jobWaiting = true;
+    }
+    if (!m_writer.joinable()) m_writer = std::thread([this] { WriterLoop(); });
+    m_writerWake.notify_all();
+}
+
+bool SqlitePrefsStore::FinishWrite() {
+    WaitForWriter();
+    std::lock_guard lock(m_writerMutex);
+    bool ok = m_jobResult;
+    m_jobResult = true;
+    return ok;
+}
+
 std::optional<std::string> SqlitePrefsStore::Get(const std::string& key) const {
+    WaitForWriter();
     sqlite3_reset(m_get);
     sqlite3_bind_text(m_get, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     std::optional<std::string> out;
@@ -136,14 +193,22 @@ bool SqlitePrefsStore::Upsert(const std::string& key, const std::string& value) 
 }
 
 bool SqlitePrefsStore::SetString(const std::string& key, const std::string& value) {
+    WaitForWriter();
     ScopedFrameWork work("save write");
-    // A single statement outside BEGIN is its own transaction in SQLite.
     // A failure is the caller's to report (once per kind): a full disk fails every write.
-    return Upsert(key, value);
+    return WriteMany({{key, value}});
 }
 
 bool SqlitePrefsStore::SetMany(const std::vector<std::pair<std::string, std::string>>& values) {
+    WaitForWriter();
     ScopedFrameWork work("save write");
+    return WriteMany(values);
+}
+
+// Runs on the writer thread too: nothing here may note frame work or log.
+bool SqlitePrefsStore::WriteMany(const std::vector<std::pair<std::string, std::string>>& values) {
+    // A single statement outside BEGIN is its own transaction in SQLite.
+    if (values.size() == 1) return Upsert(values[0].first, values[0].second);
     if (!Exec("BEGIN IMMEDIATE;")) return false;
     for (auto& [k, v] : values) {
         if (!Upsert(k, v)) {
@@ -164,6 +229,7 @@ bool SqlitePrefsStore::SetMany(const std::vector<std::pair<std::string, std::str
 }
 
 bool SqlitePrefsStore::DeleteKey(const std::string& key) {
+    WaitForWriter();
     if (!m_del) return false;
     sqlite3_reset(m_del);
     sqlite3_bind_text(m_del, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
@@ -173,6 +239,7 @@ bool SqlitePrefsStore::DeleteKey(const std::string& key) {
 }
 
 std::vector<std::string> SqlitePrefsStore::Keys() const {
+    WaitForWriter();
     std::vector<std::string> out;
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(m_db, "SELECT key FROM prefs ORDER BY key;", -1, &st, nullptr) != SQLITE_OK)

@@ -1,5 +1,8 @@
 #include "game/autoplay/AutoplayRun.h"
 
+#include <chrono>
+
+#include "engine/time/FrameWork.h"
 #include "engine/time/WallClock.h"
 #include "game/core/Enums.h"
 #include "game/core/GameManager.h"
@@ -22,7 +25,14 @@ Stage* AutoplayRun::CurrentStage() const {
 }
 
 void AutoplayRun::Frame() {
+    // The boss's choices are a phase of the runner's frame, not the game's: a long frame whose
+    // time went there says so, and one with named work still names that work.
+    const auto bossStart = std::chrono::steady_clock::now();
     m_boss.Steer(m_session.engine());
+    engine::FrameWork::Add(
+        "autoplay boss",
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - bossStart).count(),
+        true);
     m_session.Frame(kFrameTime);
     ++m_frames;
     // Whole milliseconds from the start, so the clock never drifts from the game's time.

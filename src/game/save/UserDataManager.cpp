@@ -8,6 +8,7 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/SaveCipherKey.h"
 #include "engine/scene/Reflect.h"
+#include "engine/time/FrameWork.h"
 #include "game/core/GameManager.h"
 #include "game/save/SaveCodec.h"
 
@@ -64,6 +65,7 @@ void UserDataManager::Init() {
 }
 
 void UserDataManager::Load(std::function<void()> complete) {
+    FinishWrite();
     m_pendingBackups.clear();
     stageDatas.clear();
     userData = UserData{};
@@ -169,6 +171,7 @@ void UserDataManager::SaveStageData(bool force) {
 }
 
 bool UserDataManager::Write(const std::string& key, const nlohmann::ordered_json& json) {
+    engine::ScopedFrameWork work("save write");
     std::string why;
     auto value = SaveCodec::Encode(json, m_key, &why);
     if (!value) {
@@ -195,6 +198,8 @@ void UserDataManager::EndWriteGroup() {
 }
 
 bool UserDataManager::Commit(std::vector<std::pair<std::string, std::string>> values) {
+    // The write before is finished first: a write it owes still goes with this one.
+    FinishWrite();
     // The copies of unreadable values and every record a failed write still owes go in the
     // same transaction as this one: they are stored together or the game tries again.
     std::vector<std::pair<std::string, std::string>> all = m_pendingBackups;
@@ -203,17 +208,29 @@ bool UserDataManager::Commit(std::vector<std::pair<std::string, std::string>> va
                          [&](const auto& v) { return v.first == pending.first; }))
             all.push_back(pending);
     all.insert(all.end(), values.begin(), values.end());
+    m_writing = true;
+    m_writingBackups = m_pendingBackups.size();
+    m_writingValues = std::move(values);
+    E().prefs().StartWrite(std::move(all));
+    return true;
+}
+
+void UserDataManager::FinishWrite() {
+    if (!m_writing) return;
+    engine::ScopedFrameWork work("save wait");
+    m_writing = false;
     auto& prefs = E().prefs();
-    auto store = [&] {
-        return all.size() == 1 ? prefs.SetString(all[0].first, all[0].second) : prefs.SetMany(all);
-    };
-    // One retry: a store busy for a moment takes the write the second time.
-    if (store() || store()) {
-        m_pendingBackups.clear();
+    std::vector<std::pair<std::string, std::string>> values = std::move(m_writingValues);
+    m_writingValues.clear();
+    if (prefs.FinishWrite()) {
+        // Copies kept aside since the write began wait for the next one.
+        m_pendingBackups.erase(m_pendingBackups.begin(),
+                               m_pendingBackups.begin() +
+                                   static_cast<long>(std::min(m_writingBackups, m_pendingBackups.size())));
         if (!m_unsaved.empty())
             engine::Log::Write("Save : the records that could not be stored are stored now");
         m_unsaved.clear();
-        return true;
+        return;
     }
     for (auto& owed : values) {
         auto held = std::find_if(m_unsaved.begin(), m_unsaved.end(),
@@ -225,7 +242,15 @@ bool UserDataManager::Commit(std::vector<std::pair<std::string, std::string>> va
     }
     std::string reason = prefs.LastError();
     NoteWriteFailure(reason.empty() ? "the store refused the write" : reason);
-    return false;
+}
+
+void UserDataManager::Update() {
+    FinishWrite();
+}
+
+void UserDataManager::OnDestroy() {
+    if (engine::Engine::Current()) FinishWrite();
+    SingletonComponent::OnDestroy();
 }
 
 void UserDataManager::NoteWriteFailure(const std::string& kind) {

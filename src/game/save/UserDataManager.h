@@ -62,9 +62,22 @@ class UserDataManager : public SingletonComponent<UserDataManager> {
 
     // Writes the store refused, by kind of failure ("database or disk is full": 12). A refused
     // record stays owed and goes with the next write that succeeds.
-    const std::map<std::string, int>& WriteFailures() const { return m_writeFailures; }
+    // A record write is stored by the store's writer thread while the game plays on; its result
+    // is taken at the start of the next write, at the manager's next Update, or by these two.
+    const std::map<std::string, int>& WriteFailures() {
+        FinishWrite();
+        return m_writeFailures;
+    }
     // Whether progress made in play is not in the store now.
-    bool HasUnsavedProgress() const { return !m_unsaved.empty(); }
+    bool HasUnsavedProgress() {
+        FinishWrite();
+        return !m_unsaved.empty();
+    }
+    // Waits for the record write in flight and takes its result: owed records and the log
+    // line of a failure, as when it was written at once.
+    void FinishWrite();
+    void Update() override;
+    void OnDestroy() override;
 
     // The scene may set `m_saveInterval`; -1 (the default) writes every change.
     static void Reflect(engine::FieldTable<UserDataManager>& t);
@@ -219,7 +232,8 @@ class UserDataManager : public SingletonComponent<UserDataManager> {
     // Logs an unreadable stored value and queues it to be kept under a backup key.
     void KeepAside(const std::string& key, const std::string& raw, const std::string& reason);
     bool Write(const std::string& key, const nlohmann::ordered_json& json);
-    // Stores `values` with whatever earlier writes still owe, retrying once.
+    // Starts storing `values` with whatever earlier writes still owe (the store tries twice);
+    // FinishWrite takes the result.
     bool Commit(std::vector<std::pair<std::string, std::string>> values);
     void NoteWriteFailure(const std::string& kind);
     void SaveStage() { SaveStageData(false); }
@@ -259,6 +273,11 @@ class UserDataManager : public SingletonComponent<UserDataManager> {
     // Encoded records the store refused, the latest value of each key.
     std::vector<std::pair<std::string, std::string>> m_unsaved;
     std::map<std::string, int> m_writeFailures;
+    // The write in flight: its own records (owed when it fails) and how many of the copies
+    // kept aside went with it.
+    bool m_writing = false;
+    std::vector<std::pair<std::string, std::string>> m_writingValues;
+    size_t m_writingBackups = 0;
     // Records repaired in this run, whose stored original is already kept aside.
     std::set<std::string> m_repairedKeys;
 };

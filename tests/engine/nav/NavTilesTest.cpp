@@ -117,6 +117,26 @@ TEST_F(TiledStage, ManyTilesAreSpreadOverFramesInTheSameOrder) {
     EXPECT_EQ(Polygons(*mesh), Polygons(*whole));
 }
 
+// The mesh is made for a few times the tiles its floor has; a floor switched on in play that
+// needs more builds the mesh anew, and both floors are walkable.
+TEST_F(TiledStage, AFloorBeyondTheMeshsRoomBuildsTheMeshAnew) {
+    NavMesh* mesh = world->mesh();
+    ASSERT_NE(mesh, nullptr);
+    GameObject* yard = engine.scene().CreateObject("Yard", root->transform());
+    auto* floor = yard->AddComponent<NavSurface>();
+    floor->center = Vec3(60, -0.1f, 60);
+    floor->size = Vec3(36, 0.2f, 36);
+    ASSERT_TRUE(world->Build());
+    EXPECT_NE(world->mesh(), mesh) << "more floor tiles than the mesh had room for";
+    EXPECT_GT(world->mesh()->TileCount(), 8 * 3 + 11 * 11);
+    EXPECT_TRUE(world->mesh()->IsWalkable(Vec3(60, 0, 60)));
+    EXPECT_TRUE(world->mesh()->IsWalkable(Vec3(-5, 0, 2)));
+    std::string error;
+    auto whole = NavMesh::BuildFromScene(root->transform(), world->settings, &error);
+    ASSERT_NE(whole, nullptr) << error;
+    EXPECT_EQ(Polygons(*world->mesh()), Polygons(*whole));
+}
+
 // A figure walking across where the counter appears, the moment it appears: it goes round
 // and arrives, never through the counter.
 struct WalkCase {

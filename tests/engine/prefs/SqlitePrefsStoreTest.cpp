@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -82,6 +83,73 @@ TEST(SqlitePrefsStore, EverythingWrittenIsThereAfterReopening) {
     EXPECT_EQ(s->Get("Missing"), std::nullopt);
     EXPECT_EQ(s->GetString("Missing", "fallback"), "fallback");
     EXPECT_THAT(s->Keys(), ElementsAre("Big", "Empty", "GameData", "Korean", "StageData0", "StageData1"));
+}
+
+// A write handed to the writer thread: whatever the store is asked next sees it, and a store
+// closed with a write in flight stores it first.
+TEST(SqlitePrefsStore, AWriteInTheBackgroundIsSeenByEveryCallAfterItAndSurvivesClosing) {
+    TempFolder dir;
+    const std::string path = dir / "prefs.sqlite3";
+    const std::string big(1 << 20, 'y');
+    struct Next {
+        const char* name;
+        std::function<void(SqlitePrefsStore&)> check;
+    };
+    const std::vector<Next> nexts = {
+        {"Get", [](SqlitePrefsStore& s) { EXPECT_EQ(s.GetString("StageData0"), "v1"); }},
+        {"Keys",
+         [](SqlitePrefsStore& s) { EXPECT_THAT(s.Keys(), ElementsAre("Big", "GameData", "StageData0")); }},
+        {"SetString over it",
+         [](SqlitePrefsStore& s) {
+             EXPECT_TRUE(s.SetString("StageData0", "v2"));
+             EXPECT_EQ(s.GetString("StageData0"), "v2");
+         }},
+        {"DeleteKey", [](SqlitePrefsStore& s) { EXPECT_TRUE(s.DeleteKey("StageData0")); }},
+    };
+    for (const Next& next : nexts) {
+        SCOPED_TRACE(next.name);
+        std::string error;
+        auto s = SqlitePrefsStore::Open(path, &error);
+        ASSERT_TRUE(s) << error;
+        s->StartWrite({{"GameData", "g"}, {"StageData0", "v1"}, {"Big", big}});
+        next.check(*s);
+        EXPECT_TRUE(s->FinishWrite());
+    }
+    {
+        std::string error;
+        auto s = SqlitePrefsStore::Open(path, &error);
+        ASSERT_TRUE(s) << error;
+        s->StartWrite({{"Last", "closed while writing"}});
+    }
+    std::string error;
+    auto s = SqlitePrefsStore::Open(path, &error);
+    ASSERT_TRUE(s) << error;
+    EXPECT_EQ(s->GetString("Last"), "closed while writing");
+    EXPECT_EQ(s->GetString("Big"), big);
+}
+
+// Another program holding the file's write lock: the background write fails whole, says why,
+// and the next one stores once the lock is gone.
+TEST(SqlitePrefsStore, ABackgroundWriteTheFileRefusesFailsWholeWithTheReason) {
+    TempFolder dir;
+    const std::string path = dir / "prefs.sqlite3";
+    std::string error;
+    auto s = SqlitePrefsStore::Open(path, &error);
+    ASSERT_TRUE(s) << error;
+    ASSERT_TRUE(s->SetString("GameData", "old"));
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr), SQLITE_OK);
+    s->StartWrite({{"GameData", "new"}, {"StageData0", "s"}});
+    EXPECT_FALSE(s->FinishWrite());
+    EXPECT_THAT(s->LastError(), HasSubstr("locked"));
+    sqlite3_exec(other, "ROLLBACK;", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(s->GetString("GameData"), "old");
+    EXPECT_FALSE(s->HasKey("StageData0")) << "nothing of the refused write is stored";
+    s->StartWrite({{"GameData", "new"}});
+    EXPECT_TRUE(s->FinishWrite());
+    EXPECT_EQ(s->GetString("GameData"), "new");
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -64,5 +64,51 @@ TEST(SaveWriteFailure, AFullDiskIsSaidOnceTheOwedRecordsWaitAndGoWithTheNextGood
     EXPECT_EQ(StoredMoney(*store), 1050);
 }
 
+// A store that writes later, as the game's own does on its writer thread: the write is done
+// when its result is asked for.
+class LateFullDiskStore : public FullDiskStore {
+  public:
+    void StartWrite(std::vector<std::pair<std::string, std::string>> values) override {
+        ++started;
+        m_job = std::move(values);
+    }
+    bool FinishWrite() override { return SetMany(m_job); }
+    int started = 0;
+
+  private:
+    std::vector<std::pair<std::string, std::string>> m_job;
+};
+
+TEST(SaveWriteFailure, AWriteRefusedLaterIsSaidAtTheNextFrameWithoutAnyoneAsking) {
+    auto owned = std::make_unique<LateFullDiskStore>();
+    LateFullDiskStore* store = owned.get();
+    auto h = test::GameHarness::WithStore(std::move(owned));
+    h->Start();
+    ASSERT_TRUE(h->RunUntilInGame());
+    UserDataManager* user = UserDataManager::instance();
+    user->SetMoney(1000);
+    h->RunSeconds(1.0 / 60.0);
+    ASSERT_EQ(StoredMoney(*store), 1000);
+
+    auto failureLines = [] {
+        auto lines = engine::Log::Lines();
+        return std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
+            return l.find("Save write failed : ") != std::string::npos;
+        });
+    };
+    const auto failuresBefore = failureLines();
+    store->full = true;
+    const int before = store->started;
+    user->SetMoney(2000);
+    EXPECT_EQ(store->started, before + 1) << "the write is handed over at once";
+    h->RunSeconds(1.0 / 60.0);
+    EXPECT_EQ(failureLines(), failuresBefore + 1) << "the next frame takes the result and logs the failure";
+
+    store->full = false;
+    user->SetSound(false);
+    EXPECT_FALSE(user->HasUnsavedProgress());
+    EXPECT_EQ(StoredMoney(*store), 2000) << "the refused record went with the next write";
+}
+
 }  // namespace
 }  // namespace sakanova
