@@ -283,6 +283,14 @@ void PopupView::DrawHudButtons() {
     const HudLayout& layout = m_hudLayout;
     if (buttons.empty()) return;
 
+    // Under a popup the buttons lie in the dimmed world like everything else, and press nothing.
+    const bool covered = m_shownPopup != PopupType::None;
+    const float light = covered ? 0.45f : 1.0f;
+    auto shade = [light](ImU32 c) {
+        if (light >= 1.0f) return c;
+        ImVec4 v = ImGui::ColorConvertU32ToFloat4(c);
+        return ImGui::ColorConvertFloat4ToU32(ImVec4(v.x * light, v.y * light, v.z * light, v.w));
+    };
     const HudBox column = layout.Column();
     ImGui::SetNextWindowPos(ImVec2(column.x0, column.y0));
     ImGui::SetNextWindowSize(ImVec2(column.Width(), column.Height()));
@@ -297,9 +305,11 @@ void PopupView::DrawHudButtons() {
         const HudBox box = layout.Button(i);
         const float d = box.Width();
         ImGui::SetCursorScreenPos(ImVec2(box.x0, box.y0));
-        if (ImGui::InvisibleButton(b.id, ImVec2(d, d))) m_actions.push_back(b.press);
+        if (ImGui::InvisibleButton(b.id, ImVec2(d, d)) && !covered) m_actions.push_back(b.press);
         ImVec4 fill = b.colour;
-        if (ImGui::IsItemActive())
+        if (covered)
+            fill = ImVec4(fill.x * light, fill.y * light, fill.z * light, 1.0f);
+        else if (ImGui::IsItemActive())
             fill = ImVec4(fill.x * 0.85f, fill.y * 0.85f, fill.z * 0.85f, 1.0f);
         else if (ImGui::IsItemHovered())
             fill = ImVec4(std::min(1.0f, fill.x + 0.08f), std::min(1.0f, fill.y + 0.08f),
@@ -308,26 +318,28 @@ void PopupView::DrawHudButtons() {
         const float r = d * 0.5f;
         // A soft shadow and a white rim, so the button reads on sea, sand and floor alike.
         draw->AddCircleFilled(ImVec2(c.x, c.y + r * 0.08f), r + 1.0f, IM_COL32(0, 0, 0, 90), 40);
-        draw->AddCircleFilled(c, r, white, 40);
+        draw->AddCircleFilled(c, r, shade(white), 40);
         draw->AddCircleFilled(c, r * 0.9f, ImGui::ColorConvertFloat4ToU32(fill), 40);
         if (unsigned tex = m_textures.Get(b.icon)) {
             const float h = r * 0.72f;
             draw->AddImage(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(tex)),
-                           ImVec2(c.x - h, c.y - h), ImVec2(c.x + h, c.y + h));
+                           ImVec2(c.x - h, c.y - h), ImVec2(c.x + h, c.y + h), ImVec2(0, 0), ImVec2(1, 1),
+                           shade(white));
         }
         // The key letter small in the top left corner.
         const float kr = std::max(r * 0.36f, keySize * 0.68f);
         const ImVec2 kc(box.x0 + kr * 0.7f, box.y0 + kr * 0.7f);
-        draw->AddCircleFilled(kc, kr, IM_COL32(20, 34, 52, 235), 24);
+        draw->AddCircleFilled(kc, kr, shade(IM_COL32(20, 34, 52, 235)), 24);
         const ImVec2 ks = font->CalcTextSizeA(keySize, FLT_MAX, 0, b.key);
         draw->AddText(font, keySize, ImVec2(std::floor(kc.x - ks.x * 0.5f), std::floor(kc.y - ks.y * 0.5f)),
-                      white, b.key);
+                      shade(white), b.key);
         if (b.video)
             if (unsigned tex = m_textures.Get(UIPayWorker::kAdsPicture)) {
                 const float h = std::max(r * 0.34f, keySize * 0.6f);
                 const ImVec2 vc(box.x1 - h * 0.6f, box.y1 - h * 0.6f);
                 draw->AddImage(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(tex)),
-                               ImVec2(vc.x - h, vc.y - h), ImVec2(vc.x + h, vc.y + h));
+                               ImVec2(vc.x - h, vc.y - h), ImVec2(vc.x + h, vc.y + h), ImVec2(0, 0),
+                               ImVec2(1, 1), shade(white));
             }
         if (layout.LabelsShown()) {
             const HudBox lb = layout.Label(i);
@@ -338,7 +350,7 @@ void PopupView::DrawHudButtons() {
             for (ImVec2 off : {ImVec2(-o, 0), ImVec2(o, 0), ImVec2(0, -o), ImVec2(0, o), ImVec2(o, o)})
                 draw->AddText(font, labelSize, ImVec2(at.x + off.x, at.y + off.y), IM_COL32(0, 0, 0, 190),
                               b.label.c_str());
-            draw->AddText(font, labelSize, at, b.labelColour, b.label.c_str());
+            draw->AddText(font, labelSize, at, shade(b.labelColour), b.label.c_str());
         }
     }
     draw->PopClipRect();
