@@ -345,6 +345,23 @@ void NavCrowd::ReadBack(NavAgent* a, float dt) {
     a->m_remaining = d;
 }
 
+bool NavCrowd::Blocks(const NavAgent* a) const {
+    return (a->isStopped || m_held) && a->blocksWhileStopped && a->avoidance;
+}
+
+void NavCrowd::BlockersNear(const Vec3& at, float range, std::vector<NavBlocker>& out) const {
+    out.clear();
+    for (const auto& [id, a] : m_agents) {
+        if (!Blocks(a)) continue;
+        const Vec3 p = a->transform()->position();
+        const float radius = std::clamp(a->radius, 0.0f, kMaxRadius);
+        const float reach = std::max(range, 0.0f) + radius;
+        const float dx = p.x - at.x, dz = p.z - at.z;
+        if (dx * dx + dz * dz > reach * reach || std::abs(p.y - at.y) > a->height) continue;
+        out.push_back({p, radius});
+    }
+}
+
 void NavCrowd::Step(float dt) {
     if (!std::isfinite(dt) || dt < 0) dt = 0;
     if (m_mesh && m_mesh->revision() != m_meshRevision) CheckRebuiltTiles();
@@ -359,7 +376,7 @@ void NavCrowd::Step(float dt) {
     for (NavAgent* a : agents) {
         if (a->isStopped || m_held) {
             if (a->m_crowdIndex >= 0) Unplace(a);
-            if (a->blocksWhileStopped && a->avoidance) {
+            if (Blocks(a)) {
                 // Where it sits is taken: the walkers see a figure that stands still there.
                 if (still.size() == m_still.size()) m_still.push_back(std::make_unique<NavCrowdFigure>());
                 NavCrowdFigure& f = *m_still[still.size()];
@@ -367,7 +384,7 @@ void NavCrowd::Step(float dt) {
                 f.npos[0] = p.x, f.npos[1] = p.y, f.npos[2] = p.z;
                 dtVset(f.vel, 0, 0, 0);
                 dtVset(f.dvel, 0, 0, 0);
-                f.radius = a->radius;
+                f.radius = std::clamp(a->radius, 0.0f, kMaxRadius);
                 f.height = a->height;
                 f.order = static_cast<int>(agents.size() + still.size());
                 f.neighbourCount = 0;

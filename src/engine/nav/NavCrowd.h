@@ -12,6 +12,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/math/MathTypes.h"
+#include "engine/nav/NavBlocker.h"
+
 namespace sakanova::engine {
 
 class NavAgent;
@@ -53,6 +56,11 @@ class NavCrowd {
     // Moves everyone by `dt` seconds.
     void Step(float dt);
 
+    // The places of the seated figures (agents that may not move and block while stopped) whose
+    // circles come within `range` of `at` on the floor plane and whose feet are within their
+    // height of its, in creation order: the boss's mover keeps out of them as the walkers do.
+    void BlockersNear(const Vec3& at, float range, std::vector<NavBlocker>& out) const;
+
   private:
     friend class NavAgent;
     NavCrowdFigure& FigureOf(const NavAgent* a) const;
@@ -72,6 +80,8 @@ class NavCrowd {
     void Move(const std::vector<NavCrowdFigure*>& walking, const std::vector<NavCrowdFigure*>& still,
               float dt);
     void ReadBack(NavAgent* a, float dt);
+    // Stands still where it is and keeps others out of its place.
+    bool Blocks(const NavAgent* a) const;
 
     NavMesh* m_mesh = nullptr;
     uint64_t m_meshRevision = 0;

@@ -45,9 +45,11 @@ void HumanController::SetState(sakanova::CharacterState state) {
     SetAnimatorTrigger("StateChange");
     SetAnimatorInteger("State", static_cast<int>(state));
     m_characterState = state;
-    // A seated figure's place is taken: the walkers go round it, not through it.
+    // A seated figure's place is taken (a customer on a chair, a worker at his station): the
+    // walkers and the boss go round it, not through it.
     if (auto* agent = GetComponent<engine::NavAgent>())
-        agent->blocksWhileStopped = state == sakanova::CharacterState::Seat;
+        agent->blocksWhileStopped =
+            state != sakanova::CharacterState::Idle && state != sakanova::CharacterState::Move;
 }
 
 void HumanController::SetCharacter(CharacterType type) {

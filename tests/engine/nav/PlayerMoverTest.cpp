@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/nav/NavAgent.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavTestStage.h"
 #include "engine/nav/NavWorld.h"
@@ -100,6 +101,65 @@ TEST(PlayerMoverInAScene, UsesTheNavWorldsMesh) {
     p->transform()->SetPosition(Vec3(1, 0, -2));
     for (int i = 0; i < 120; ++i) p->Move(Vec3(0, 0, 0.1f));
     EXPECT_LT(p->transform()->position().z, -0.5f);
+}
+
+// Figures seated on the test stage's floor south of the wall: the player pushed at them by the
+// stick keeps out of their circles (theirs and his radius) and goes on past them, a figure
+// against the wall included; one that got up is walked through.
+class PlayerAmongSeated : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        GameObject* root = navtest::BuildStage(scene);
+        ASSERT_TRUE(root->AddComponent<NavWorld>()->Build());
+        player = scene.CreateObject("Player")->AddComponent<PlayerMover>();
+    }
+    NavAgent* Seat(Vec3 at, bool seated) {
+        GameObject* g = scene.CreateObject("Seated");
+        g->transform()->SetPosition(at);
+        auto* a = g->AddComponent<NavAgent>();
+        a->SetCanMove(false);
+        a->blocksWhileStopped = seated;
+        return a;
+    }
+    Scene scene;
+    PlayerMover* player = nullptr;
+};
+
+TEST_F(PlayerAmongSeated, PushedAtASeatedFigureHeIsHeldOffAndGoesPast) {
+    struct Case {
+        const char* what;
+        Vec3 seat, start, push;
+        bool seated;
+        float pastX;  // he ends beyond this
+    };
+    const Case cases[] = {
+        {"straight at it in the open", Vec3(0, 0, -3), Vec3(-3, 0, -3), Vec3(1, 0, 0), true, 2.0f},
+        {"slanting at it", Vec3(0, 0, -3), Vec3(-3, 0, -2.6f), Vec3(1, 0, -0.1f), true, 2.0f},
+        {"along the wall, leaning into it, at one sat against it", Vec3(0, 0, -0.6f), Vec3(-2.5f, 0, -0.6f),
+         Vec3(1, 0, 0.2f), true, 1.5f},
+        {"into a corner of the floor where one sits", Vec3(4.3f, 0, -4.3f), Vec3(2, 0, -2), Vec3(1, 0, -1),
+         true, -10.0f},
+        {"at one that got up", Vec3(0, 0, -3), Vec3(-3, 0, -3), Vec3(1, 0, 0), false, 2.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NavAgent* seat = Seat(c.seat, c.seated);
+        player->transform()->SetPosition(c.start);
+        const float reach = seat->radius + player->radius;
+        float closest = 1e9f;
+        for (int i = 0; i < 120; ++i) {
+            Vec3 at = player->Move(glm::normalize(c.push) * 5.0f / 60.0f);
+            ASSERT_FALSE(InWall(at, 0.25f)) << "in the wall at frame " << i;
+            closest = std::min(closest, std::hypot(at.x - c.seat.x, at.z - c.seat.z));
+        }
+        const Vec3 at = player->transform()->position();
+        if (c.seated)
+            EXPECT_GE(closest, reach - 1e-3f) << "stood inside the seated figure";
+        else
+            EXPECT_LT(closest, 0.1f) << "went round a figure that is not seated";
+        EXPECT_GT(at.x, c.pastX) << "held at " << at.x << ", " << at.z;
+        scene.DestroyImmediate(seat->gameObject());
+    }
 }
 
 }  // namespace

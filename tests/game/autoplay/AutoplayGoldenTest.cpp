@@ -19,11 +19,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/nav/NavAgent.h"
 #include "engine/prefs/SaveCipherKey.h"
 #include "engine/scene/FieldInfo.h"
 #include "engine/scene/Scene.h"
 #include "game/autoplay/AutoplayRun.h"
 #include "game/autoplay/GoldenRun.h"
+#include "game/characters/HumanController.h"
 #include "game/core/PlayStats.h"
 #include "game/core/VariableManager.h"
 #include "game/save/SaveCodec.h"
@@ -85,6 +87,37 @@ void ExpectBooksKept(test::GameHarness& h) {
                 << "item " << item->id() << " is pooled and on the pile " << pile->gameObject()->name();
 }
 
+// Where a walking figure comes closest to a seated one (customers on chairs, workers at their
+// stations): by how much it keeps out of the seated figure's place, its own half-width
+// included (negative: it stands in it). The walkers steer round seated figures, so they keep
+// their whole width out.
+struct SeatedOverlap {
+    float worst = 1e9f;
+    std::string who;
+
+    void Sample(engine::Scene& scene, long long frame) {
+        std::vector<const engine::NavAgent*> seated, walking;
+        for (const engine::NavAgent* a : scene.FindObjectsOfType<engine::NavAgent>()) {
+            const HumanController* human = a->GetComponent<HumanController>();
+            const CharacterState state = human ? human->CharacterState() : CharacterState::Idle;
+            if (!a->canMove() && state != CharacterState::Idle && state != CharacterState::Move)
+                seated.push_back(a);
+            else if (a->canMove() && a->isOnNavMesh())
+                walking.push_back(a);
+        }
+        for (const engine::NavAgent* w : walking)
+            for (const engine::NavAgent* s : seated) {
+                const engine::Vec3 d = w->transform()->position() - s->transform()->position();
+                const float out = std::hypot(d.x, d.z) - s->radius - w->radius / 2;
+                if (out < worst) {
+                    worst = out;
+                    who = w->gameObject()->name() + " by the seated " + s->gameObject()->name() +
+                          " at frame " + std::to_string(frame);
+                }
+            }
+    }
+};
+
 class AutoplayGolden : public ::testing::TestWithParam<GoldenRun> {};
 
 TEST_P(AutoplayGolden, EndsWithTheCheckedInRecordsAndCountersAndKeepsTheBooks) {
@@ -113,12 +146,20 @@ TEST_P(AutoplayGolden, EndsWithTheCheckedInRecordsAndCountersAndKeepsTheBooks) {
     auto started = std::chrono::steady_clock::now();
     // Every five minutes the stored save must describe the restaurant in play: a restart at
     // any of those moments would build the same one.
+    // Twice a second, no walking figure stands inside a seated one.
+    SeatedOverlap overlap;
+    auto frame = [&] {
+        run.Frame();
+        if (run.Frames() % 30 == 0) overlap.Sample(h.engine().scene(), run.Frames());
+    };
     for (int minute = 5; minute <= golden.minutes; minute += 5) {
-        while (run.Frames() < minute * 3600LL) run.Frame();
+        while (run.Frames() < minute * 3600LL) frame();
         for (const std::string& difference : SaveConsistency::CheckStored(h.engine().prefs()))
             ADD_FAILURE() << "minute " << minute << ": " << difference;
     }
-    while (run.Frames() < frames) run.Frame();
+    while (run.Frames() < frames) frame();
+    std::printf("closest walker to a seated figure: %.3f (%s)\n", overlap.worst, overlap.who.c_str());
+    EXPECT_GE(overlap.worst, 0.0f) << overlap.who << " stood inside the seated figure";
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf("golden run %s: %d game minutes in %.1f s\n", golden.name.c_str(), golden.minutes, wall);
     ASSERT_TRUE(h.session->InGame());

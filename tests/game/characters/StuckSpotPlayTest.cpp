@@ -1,27 +1,33 @@
 // Every shipped restaurant, fully built, walked by the stick as a player walks it: along each
 // wall, round each obstacle, and on the self-playing pilot's paths from working place to working
 // place. A boss held still for over a second while the stick is pushed has found a stuck spot.
-// Also: a station not bought yet stands in nobody's way.
+// Also: a station not bought yet stands in nobody's way, and with every seat taken he keeps out
+// of the seated figures and still gets into every zone he works in.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/nav/NavAgent.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavObstacle.h"
 #include "engine/nav/NavSurface.h"
 #include "engine/nav/NavWorld.h"
 #include "engine/nav/PlayerMover.h"
+#include "engine/physics/TriggerZone.h"
 #include "engine/resources/TemplateLoader.h"
 #include "engine/scene/GameObject.h"
 #include "game/autoplay/AutoplayPilot.h"
 #include "game/characters/BuildStageNavMesh.h"
 #include "game/progress/Interaction.h"
 #include "game/progress/PayToOpen.h"
+#include "game/seating/ChairSeat.h"
 #include "game/stage/Stage.h"
+#include "game/stations/WorkerSeat.h"
 #include "support/EngineFixture.h"
 
 namespace sakanova {
@@ -106,6 +112,24 @@ class Walker {
         ADD_FAILURE() << m_stage << ", " << walk << ": the pilot never got him to " << to.x << ", " << to.z;
         return false;
     }
+    // On the pilot's path to `place` until `there` says he has arrived.
+    bool PilotedInto(Vec3 place, const std::function<bool()>& there, const std::string& walk) {
+        m_pilot.Reset();
+        for (int frame = 0; frame < 60 * 60; ++frame) {
+            if (there()) return true;
+            engine::JoystickState stick;
+            m_pilot.Steer(at(), place, m_mesh, stick);
+            if (!stick.held || glm::length(stick.direction) < 0.01f) continue;
+            if (!Step(stick.direction, walk)) return false;
+        }
+        ADD_FAILURE() << m_stage << ", " << walk << ": the pilot never got him in";
+        return false;
+    }
+    // Figures seated there, of this radius: he must never stand inside one (theirs and his).
+    void KeepOutOf(std::vector<Vec3> seated, float reach) {
+        m_seated = std::move(seated);
+        m_reach = reach;
+    }
     // Straight where nothing stands between, else on the pilot's path.
     bool Walk(Vec3 to, const std::string& walk) {
         return m_mesh->Raycast(at(), to).hit ? Piloted(to, walk) : Straight(to, walk);
@@ -119,6 +143,12 @@ class Walker {
         Vec2 dir = stick / std::max(glm::length(stick), 1e-6f);
         const Vec3 before = at();
         m_mover->Move(Vec3(dir.x, 0, dir.y) * kSpeed * m * kFrame);
+        for (const Vec3& p : m_seated)
+            if (glm::length(Flat(at() - p)) < m_reach - 1e-3f) {
+                ADD_FAILURE() << m_stage << ", " << walk << ": inside the figure seated at " << p.x << ", "
+                              << p.z << " (he is at " << at().x << ", " << at().z << ")";
+                return false;
+            }
         // Held: over the last second he covered next to nothing, however he shuffled.
         m_steps.push_back(glm::length(Flat(at() - before)));
         if (m_steps.size() > kHeldFrames) m_steps.erase(m_steps.begin());
@@ -138,6 +168,8 @@ class Walker {
     engine::GameObject* m_object = nullptr;
     engine::PlayerMover* m_mover = nullptr;
     std::vector<float> m_steps;  // how far each of the last frames took him
+    std::vector<Vec3> m_seated;
+    float m_reach = 0;
 };
 
 // The floor-plane box of an obstacle in world space.
@@ -285,6 +317,56 @@ TEST_P(StuckSpots, AStationNotBoughtYetBlocksNobody) {
         EXPECT_FALSE(UnderNamed(o->gameObject(), "Closed"))
             << GetParam() << ": " << o->gameObject()->name()
             << " blocks the floor while its station is not built";
+}
+
+// Every chair has its customer and every station its worker, as in a busy hour: the pilot still
+// takes the boss into every zone he works in (a pile, a station's own zone beside its worker, a
+// spot), never held and never inside a seated figure.
+TEST_P(StuckSpots, WithEverySeatTakenHeStillGetsIntoEveryZone) {
+    std::vector<Vec3> seated;
+    for (auto* c : stage->gameObject()->GetComponentsInChildren<ChairSeat>())
+        seated.push_back(c->SeatTransform() ? c->SeatTransform()->position() : c->transform()->position());
+    for (auto* w : stage->gameObject()->GetComponentsInChildren<WorkerSeat>())
+        seated.push_back(w->WorkerTransform() ? w->WorkerTransform()->position()
+                                              : w->transform()->position());
+    ASSERT_GT(seated.size(), 3u);
+    float reach = 0;
+    for (const Vec3& p : seated) {
+        auto* a = f.engine.scene().CreateObject("Seated")->AddComponent<engine::NavAgent>();
+        a->transform()->SetPosition(p);
+        a->SetCanMove(false);
+        a->blocksWhileStopped = true;
+        reach = a->radius;
+    }
+    Walker boss(f.engine.scene(), mesh, GetParam());
+    reach += 0.35f;  // the boss's shoulders
+    boss.KeepOutOf(seated, reach);
+
+    const int player = engine::NameToLayer("Player");
+    std::vector<engine::TriggerZone*> zones;
+    for (auto* z : stage->gameObject()->GetComponentsInChildren<engine::TriggerZone>())
+        if (z->DetectMask() & (1u << player)) zones.push_back(z);
+    ASSERT_GT(zones.size(), 5u);
+    auto walkTo = [&](engine::TriggerZone* z) {
+        const engine::TriggerZone::WorldShape shape = z->ComputeWorldShape();
+        const Vec3 body(0, 0.5f, 0);  // the boss's body, as zones notice him
+        boss.PilotedInto(
+            Flat(shape.center), [&] { return engine::TriggerZone::Touches(shape, boss.at() + body, 0.35f); },
+            "into " + z->gameObject()->name() + "'s zone");
+    };
+    // He starts in a zone clear of everyone.
+    auto clear = [&](Vec3 p) {
+        auto on = mesh->NearestPoint(p);
+        return on && std::all_of(seated.begin(), seated.end(),
+                                 [&](const Vec3& q) { return glm::length(Flat(*on - q)) > reach; });
+    };
+    auto start = std::find_if(zones.begin(), zones.end(),
+                              [&](engine::TriggerZone* z) { return clear(z->ComputeWorldShape().center); });
+    ASSERT_NE(start, zones.end());
+    boss.Put(Flat((*start)->ComputeWorldShape().center));
+    // There and back across the restaurant, as on the pilot's paths above.
+    const size_t n = zones.size();
+    for (size_t k = 0; k < n; ++k) walkTo(zones[(k % 2 == 0) ? k / 2 : (k / 2 + n / 2) % n]);
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedStages, StuckSpots,
