@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Draws the interface's pictures (price panels, badges, thought bubbles, indicators) as small
-PNG files under content/Texture/. Each picture is a coloured disc with a simple glyph, drawn
-from shapes at four times the size and averaged down, so edges stay smooth.
+"""Draws the interface's pictures (price panels, badges, thought bubbles, indicators, the HUD's
+button icons) as small PNG files under content/Texture/. Each picture is a coloured disc with a
+simple glyph (the HUD's icons are the white glyph alone, laid on a button of the state's
+colour), drawn from shapes at four times the size and averaged down, so edges stay smooth.
 
     python3 scripts/draw-pictures.py [CONTENT_DIR]
 """
@@ -289,6 +290,46 @@ def waves(c, y):
         c.line((0.3 + i * 0.22, y - 0.03), (0.4 + i * 0.22, y), 0.035, WHITE)
 
 
+# ---- the HUD's button icons: white on transparent, sized to sit inside a round button ----
+def travel_icon(c):
+    c.poly([(0.14, 0.6), (0.86, 0.6), (0.74, 0.76), (0.26, 0.76)], WHITE)  # hull
+    c.rect(0.48, 0.16, 0.53, 0.62, WHITE)  # mast
+    c.poly([(0.55, 0.18), (0.55, 0.55), (0.8, 0.55)], WHITE)
+    c.poly([(0.46, 0.26), (0.46, 0.55), (0.24, 0.55)], WHITE)
+    for i in range(3):
+        c.line((0.14 + i * 0.25, 0.86), (0.26 + i * 0.25, 0.86), 0.045, WHITE)
+
+
+def gear_icon(c):
+    teeth, outer, inner, hole = 8, 0.38, 0.28, 0.12
+
+    def inside(x, y):
+        dx, dy = x - 0.5, y - 0.5
+        r = math.hypot(dx, dy)
+        if r < hole or r > outer:
+            return False
+        # The middle of every eighth of a turn reaches out to the outer rim: a tooth.
+        phase = (math.atan2(dy, dx) / (2 * math.pi) * teeth) % 1.0
+        return r <= inner or 0.3 < phase < 0.7
+    c.fill(inside, (0.1, 0.1, 0.9, 0.9), WHITE)
+
+
+def staff_icon(c):
+    for cx, cy, s, a in ((0.36, 0.44, 0.8, 0.75), (0.6, 0.5, 1.0, 1.0)):
+        c.circle(cx, cy - 0.14 * s, 0.12 * s, WHITE, a)
+        c.fill(lambda x, y, cx=cx, cy=cy, s=s: y <= cy + 0.3 * s and ((x - cx) / (0.22 * s)) ** 2 +
+               ((y - cy - 0.3 * s) / (0.28 * s)) ** 2 <= 1, (cx - 0.25 * s, cy, cx + 0.25 * s, cy + 0.32 * s),
+               WHITE, a)
+
+
+def boost_icon(c):
+    c.poly([(0.5, 0.12), (0.64, 0.3), (0.64, 0.62), (0.36, 0.62), (0.36, 0.3)], WHITE)  # body
+    c.poly([(0.36, 0.44), (0.22, 0.62), (0.22, 0.7), (0.36, 0.62)], WHITE)  # fins
+    c.poly([(0.64, 0.44), (0.78, 0.62), (0.78, 0.7), (0.64, 0.62)], WHITE)
+    c.circle(0.5, 0.36, 0.06, (40, 44, 56), 0.55)  # window
+    c.poly([(0.4, 0.66), (0.6, 0.66), (0.5, 0.9)], (255, 190, 60))  # flame
+
+
 def pictures():
     out = {}
 
@@ -345,6 +386,11 @@ def pictures():
     pic("Item/Dish", THINK_BG, lambda c: plate(c, 0.5, 0.58, 1.2), lambda c: sushi(c, 0.5, 0.5, 0.9))
     pic("Item/Plate", THINK_BG, lambda c: plate(c, 0.5, 0.5, 1.3))
     pic("Item/Chair", STATION_BG, lambda c: chair(c, 0.48, 0.5, 1.1))
+    # The HUD's buttons: no disc of their own, the button is the disc.
+    pic("Hud/Travel", None, travel_icon)
+    pic("Hud/Option", None, gear_icon)
+    pic("Hud/Staff", None, staff_icon)
+    pic("Hud/Boost", None, boost_icon)
     return out
 
 
@@ -352,7 +398,8 @@ def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "content")
     for name, (bg, glyphs) in sorted(pictures().items()):
         c = Canvas()
-        disc(c, bg, rim=(60, 60, 70) if bg == THINK_BG else WHITE)
+        if bg is not None:
+            disc(c, bg, rim=(60, 60, 70) if bg == THINK_BG else WHITE)
         for g in glyphs:
             g(c)
         path = os.path.join(root, "Texture", name + ".png")

@@ -156,7 +156,7 @@ int DesktopApp::Run(int argc, char** argv) {
         if (breakShowing) {
             if (m_break->Draw(*m_ads)) m_ads->CloseBreak();
         } else {
-            m_worldUi->Draw();
+            m_worldUi->Draw(m_popups->Layout());
             m_hud->Draw(m_input.View());
             m_popups->Draw();
         }

@@ -1,7 +1,9 @@
 #pragma once
 // The HUD's buttons and every popup, drawn with ImGui from the game's interface model in the
 // 720 × 1280 layout scaled to the window, with text and buttons kept readable in the smallest
-// window. Mouse and touch tap the buttons; the keyboard and the gamepad move a highlight over
+// window. The HUD's buttons are round icons down the right edge (`HudLayout`), each with its key
+// letter in a corner and a short label under it; boost's label is its state. Mouse and touch tap
+// the buttons; the keyboard and the gamepad move a highlight over
 // a popup's buttons (arrows or the pad's cross, Enter or A to press, Escape or B to go back)
 // and the HUD's letters (T travel, O options, E staff, B boost) open what they name. Every
 // tap goes to the model's button methods; nothing here decides what a button does.
@@ -11,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "app/desktop/HudLayout.h"
+#include "app/desktop/TextureCache.h"
 #include "game/core/Enums.h"
 
 struct ImVec2;
@@ -32,6 +36,8 @@ class PopupView {
     void Draw();
     // A popup is shown: keys move its highlight instead of the boss.
     static bool Modal();
+    // Where the top bar and the HUD's buttons stood in the last frame drawn.
+    const HudLayout& Layout() const { return m_hudLayout; }
 
   private:
     enum class Command { Previous, Next, Confirm, Back, Travel, Option, Staff, Boost };
@@ -52,6 +58,8 @@ class PopupView {
     std::string Word(int id);
 
     HudFont& m_font;
+    TextureCache m_textures;
+    HudLayout m_hudLayout;
     float m_scale = 1.0f;
     std::vector<Command> m_commands;
     PopupType m_shownPopup = PopupType::None;

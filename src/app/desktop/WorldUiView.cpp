@@ -5,14 +5,10 @@
 #include <cmath>
 #include <cstdint>
 
-#include <epoxy/gl.h>
 #include <imgui.h>
 
 #include "app/desktop/HudFont.h"
-#include "app/desktop/PngReader.h"
 #include "app/desktop/WindowFit.h"
-#include "engine/Engine.h"
-#include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "game/ui/UIFollow.h"
 #include "game/ui/UIGuideController.h"
@@ -75,38 +71,14 @@ void Bar(ImDrawList* draw, ImVec2 centre, float width, float height, float fill,
 }
 }  // namespace
 
-WorldUiView::~WorldUiView() {
-    for (auto& [name, id] : m_textures)
-        if (id) glDeleteTextures(1, &id);
-}
-
 ImVec2 WorldUiView::ToWindow(const engine::Vec2& p) const {
     const ImVec2 screen = ImGui::GetIO().DisplaySize;
     return ImVec2((p.x / m_canvas.x + 0.5f) * screen.x, (0.5f - p.y / m_canvas.y) * screen.y);
 }
 
-unsigned WorldUiView::Texture(const std::string& name) {
-    if (auto it = m_textures.find(name); it != m_textures.end()) return it->second;
-    unsigned id = 0;
-    engine::Engine* e = engine::Engine::Current();
-    std::string why;
-    auto img = e ? PngReader::ReadFile(e->config().contentDir + "/" + name + ".png", &why) : std::nullopt;
-    if (img) {
-        glGenTextures(1, &id);
-        glBindTexture(GL_TEXTURE_2D, id);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, img->width, img->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     img->rgba.data());
-    } else {
-        // Said once; the panel is drawn without it.
-        engine::Log::Write("Picture not shown : " + (why.empty() ? name : why));
-    }
-    m_textures[name] = id;
-    return id;
+ImVec2 WorldUiView::ClearOfHud(const ImVec2& from, const ImVec2& to) const {
+    HudShift d = m_hud.KeepClear({from.x, from.y, to.x, to.y});
+    return ImVec2(d.dx, d.dy);
 }
 
 bool WorldUiView::Picture(ImDrawList* draw, const std::string& name, const ImVec2& at, float size) {
@@ -133,7 +105,8 @@ void WorldUiView::Text(ImDrawList* draw, const std::string& text, const ImVec2& 
     draw->AddText(font, size, at, colour, text.c_str());
 }
 
-void WorldUiView::Draw() {
+void WorldUiView::Draw(const HudLayout& hud) {
+    m_hud = hud;
     auto* ui = UIManager::TryInstance();
     if (!ui || ui->CurrentUI() != UIType::InGame || !ui->InterfaceShown()) return;
     const ImVec2 screen = ImGui::GetIO().DisplaySize;
@@ -231,13 +204,33 @@ void WorldUiView::DrawPayPanel(ImDrawList* draw, const UIPay& panel) {
     if (ads) Picture(draw, UIPayWorker::kAdsPicture, ImVec2(x + badge * 0.5f, rowY), badge);
 }
 
+ImVec2 WorldUiView::Towards(const UIIndicator& marker, const ImVec2& from, const ImVec2& otherwise) const {
+    engine::Vec2 p;
+    if (!marker.Target() || !UIFollow::WorldToCanvas(marker.Target()->position(), &p)) return otherwise;
+    ImVec2 at = ToWindow(p + marker.position);
+    ImVec2 d(at.x - from.x, at.y - from.y);
+    const float l = std::sqrt(d.x * d.x + d.y * d.y);
+    return l > 1e-3f ? Mul(d, 1.0f / l) : otherwise;
+}
+
 void WorldUiView::DrawGuideArrow(ImDrawList* draw, const UIIndicator& arrow) {
     const float s = std::max(m_scale, 0.6f);
     ImVec2 tip = ToWindow(arrow.CanvasPosition());
     engine::Vec2 up = arrow.RotateUp();
     ImVec2 back(up.x, -up.y);  // from the tip back along the shaft, in window space
-    ImVec2 side(-back.y, back.x);
     const float len = kArrowLength * s, w = kArrowWidth * s;
+    if (arrow.OffScreen()) {
+        // At the edge it stands clear of the HUD, still pointing at what it shows.
+        const ImVec2 middle = Add(tip, Mul(back, len * 0.5f));
+        const float reach = len * 0.5f + 4 * s;
+        ImVec2 shift =
+            ClearOfHud(ImVec2(middle.x - reach, middle.y - reach), Add(middle, ImVec2(reach, reach)));
+        if (shift.x != 0 || shift.y != 0) {
+            tip = Add(tip, shift);
+            back = Mul(Towards(arrow, tip, Mul(back, -1)), -1);
+        }
+    }
+    ImVec2 side(-back.y, back.x);
     ImVec2 headBase = Add(tip, Mul(back, len * 0.5f));
     ImVec2 tail = Add(tip, Mul(back, len));
     ImVec2 pts[7] = {tip,
@@ -272,7 +265,17 @@ void WorldUiView::DrawIndicator(ImDrawList* draw, const UIIndicator& indicator) 
 
     engine::Vec2 up = indicator.RotateUp();
     ImVec2 toTarget(-up.x, up.y);  // window space, from the bubble towards what it is about
+    const float textSize = std::max(kNameText * s, kMinText);
     if (indicator.OffScreen()) {
+        // The bubble with its pointer, its words over it and its gauges under it stands clear
+        // of the HUD.
+        const float half = r + 20 * s;
+        ImVec2 shift = ClearOfHud(ImVec2(at.x - half, at.y - r - textSize * 1.2f - 20 * s),
+                                  ImVec2(at.x + half, at.y + r + textSize * 1.5f + 20 * s));
+        if (shift.x != 0 || shift.y != 0) {
+            at = Add(at, shift);
+            toTarget = Towards(indicator, at, toTarget);
+        }
         // At the edge: a small pointer beside the bubble shows which way it is.
         ImVec2 tip = Add(at, Mul(toTarget, r + 18 * s));
         ImVec2 side(-toTarget.y, toTarget.x);
@@ -287,7 +290,6 @@ void WorldUiView::DrawIndicator(ImDrawList* draw, const UIIndicator& indicator) 
     draw->AddCircleFilled(at, r, kWhite, 32);
     Picture(draw, picture, at, r * 1.7f);
 
-    const float textSize = std::max(kNameText * s, kMinText);
     if (const auto* vip = dynamic_cast<const UIIndicatorVIP*>(&indicator)) {
         Text(draw, vip->MoneyText(), ImVec2(at.x, at.y + r + textSize * 0.7f), textSize, kCoin);
         Bar(draw, ImVec2(at.x, at.y + r + textSize * 1.5f), r * 2, 8 * s, vip->Gauge(), kGaugeFill);

@@ -1,6 +1,7 @@
 // How each restaurant frames itself: the camera set up from the stage template, the whole bar of
 // the first restaurant on the portrait screen, the follow area that keeps the view on the
-// restaurant, and the zoom the player picks (within the stage's limits, kept in the settings,
+// restaurant, the harbour's pier and docked ship in sight from the pier with little street
+// under the restaurant, and the zoom the player picks (within the stage's limits, kept in the settings,
 // a damaged settings value kept aside rather than lost).
 #include "game/characters/StageCamera.h"
 
@@ -13,6 +14,7 @@
 #include "game/save/SettingsRecord.h"
 #include "game/seating/ChairSeat.h"
 #include "game/stage/StageTestSupport.h"
+#include "game/travel/PortController.h"
 
 namespace sakanova {
 namespace {
@@ -21,13 +23,14 @@ using engine::Vec3;
 
 class StageFraming : public ::testing::Test {
   protected:
-    // The first restaurant in play, the camera locked on the boss standing at `boss`.
-    void Open(Vec3 boss) {
-        shipped = std::make_unique<test::Stage01>(f.engine);
+    // A restaurant in play (the first unless named), the camera locked on the boss standing at
+    // `boss`.
+    void Open(Vec3 boss, const std::string& name = "Stage/Stage01") {
+        shipped = std::make_unique<test::ShippedStage>(f.engine, name);
         ASSERT_NE(shipped->stage, nullptr) << shipped->error;
         GameManager::instance()->CurrentStage = shipped->stage;
         framing = shipped->stage->GetComponent<StageCamera>();
-        ASSERT_NE(framing, nullptr) << "Stage01 has no StageCamera";
+        ASSERT_NE(framing, nullptr) << name << " has no StageCamera";
         target = f.Make("Boss")->transform();
         target->SetPosition(boss);
         follow = CameraFollow::instance();
@@ -45,7 +48,7 @@ class StageFraming : public ::testing::Test {
     }
 
     test::EngineFixture f;
-    std::unique_ptr<test::Stage01> shipped;
+    std::unique_ptr<test::ShippedStage> shipped;
     StageCamera* framing = nullptr;
     CameraFollow* follow = nullptr;
     engine::Camera* camera = nullptr;
@@ -85,6 +88,61 @@ TEST_F(StageFraming, TheViewStaysOnTheRestaurantAtItsEdgesAndZoomedInFollowsFurt
     EXPECT_LT(follow->GoalFor(target).x - follow->direction.x * follow->distance, framing->followMin.x)
         << "zoomed in, the follow area grows";
     EXPECT_TRUE(OnScreen(target->position(), 40)) << "zoomed in he walked out of the picture";
+}
+
+TEST_F(StageFraming, AtTheHarbourTheBossAtThePierSeesThePierAndTheShipDockedThere) {
+    Open(Vec3(0, 0, 0), "Stage/Stage02");
+    auto* port = shipped->instance->Find<PortController>();
+    ASSERT_NE(port, nullptr);
+    ASSERT_NE(port->NPCTransform(), nullptr);
+    const Vec3 boss = port->NPCTransform()->position();
+    target->SetPosition(boss);
+    f.Frames(1);
+    Vec3 stay(0);
+    for (const auto& r : port->routes)
+        if (r.PortStay && r.Route.Get()) stay = r.Route->position();
+    engine::GameObject* pier = shipped->stage->gameObject()->FindChild("Pier");
+    ASSERT_NE(pier, nullptr);
+    const Vec3 p = pier->transform()->position();
+    // The ship lies along the shore at its stay point, bow to the west, wheelhouse aft.
+    const struct {
+        const char* what;
+        Vec3 at;
+    } sights[] = {
+        {"the boss", boss},
+        {"the pier's land end", p + Vec3(0, 0, -1.7f)},
+        {"the pier's sea end", p + Vec3(0, 0, 1.7f)},
+        {"the docked ship's bow", stay + Vec3(-3.7f, 0, 0)},
+        {"the docked ship's stern", stay + Vec3(2.6f, 0, 0)},
+        {"the docked ship's wheelhouse roof", stay + Vec3(1.3f, 2.2f, 0)},
+    };
+    for (const auto& sight : sights) {
+        Vec3 s = camera->WorldToScreenPoint(sight.at);
+        // Well inside the picture: not under the top bar, and left of the right edge's strip
+        // where the HUD's buttons stand and a marker already counts as off screen.
+        EXPECT_TRUE(s.z > 0 && s.x >= 40 && s.x <= 720 * 0.8f && s.y >= 80 && s.y <= 1280 - 120)
+            << sight.what << " is not well in the picture: " << s.x << ", " << s.y;
+    }
+}
+
+TEST_F(StageFraming, TheHarbourShowsTheRestaurantAndTheSeaWithLittleStreetUnderIt) {
+    Open(Vec3(0, 0, 0), "Stage/Stage02");
+    engine::GameObject* wall = shipped->stage->gameObject()->FindChild("WallSouthWest");
+    ASSERT_NE(wall, nullptr);
+    const float wallZ = wall->transform()->position().z;
+    // Wherever he works: the door, the counter, the upgrade spots by the front wall, the long
+    // table, the VIP corner, a fishing place and the pier.
+    const Vec3 places[] = {{11.5f, 0, -11.5f}, {6.4f, 0, -6.8f}, {-11.6f, 0, -8.7f}, {0.65f, 0, -8.7f},
+                           {-9.3f, 0, 1.2f},   {10.6f, 0, 3.8f}, {-11, 0, 8.3f},     {12.5f, 0, 8.6f}};
+    for (Vec3 at : places) {
+        target->SetPosition(at);
+        f.Frames(1);
+        const Vec3 front = camera->WorldToScreenPoint(Vec3(follow->transform()->position().x, 0, wallZ));
+        EXPECT_LT(front.y, 1280 * 0.22f) << "the street under the restaurant takes " << front.y / 12.8f
+                                         << "% of the screen with the boss at " << at.x << ", " << at.z;
+        EXPECT_TRUE(OnScreen(at, 100))
+            << "the boss is not well inside the picture at " << at.x << ", " << at.z;
+    }
 }
 
 TEST_F(StageFraming, ZoomKeepsToTheLimitsAndIsRememberedInTheSettings) {

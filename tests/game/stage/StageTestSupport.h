@@ -43,12 +43,12 @@ struct MiniStage {
     Stage* stage = nullptr;
 };
 
-// The shipped first restaurant, built from its template with its spots filed.
-struct Stage01 {
-    explicit Stage01(engine::Engine& engine) {
+// A shipped restaurant ("Stage/Stage02"), built from its template with its spots filed.
+struct ShippedStage {
+    ShippedStage(engine::Engine& engine, const std::string& name) {
         engine::TemplateLoader loader(engine.scene(), engine.templates());
         std::string error;
-        instance = loader.Instantiate("Stage/Stage01", nullptr, &error);
+        instance = loader.Instantiate(name, nullptr, &error);
         if (!instance) {
             this->error = error;
             return;
@@ -59,6 +59,11 @@ struct Stage01 {
     std::optional<engine::TemplateInstance> instance;
     Stage* stage = nullptr;
     std::string error;
+};
+
+// The shipped first restaurant.
+struct Stage01 : ShippedStage {
+    explicit Stage01(engine::Engine& engine) : ShippedStage(engine, "Stage/Stage01") {}
 };
 
 // True when the log holds `first` directly followed by `second`.
