@@ -73,15 +73,18 @@ void StageCamera::Apply() {
         follow->direction = direction;
         follow->distance = distance / m_zoom;
         // Zoomed in, the view covers less of the floor: the follow area grows by what the view
-        // lost on each side, so the boss never walks out of the picture.
-        engine::Vec2 extra(0.0f);
-        if (m_zoom > 1) {
-            const float halfTan = std::tan(fieldOfView * 0.5f * engine::kDeg2Rad);
-            const float reach = distance * glm::length(direction) * halfTan * (1.0f - 1.0f / m_zoom);
-            extra = engine::Vec2(reach * kPortraitAspect, reach);
-        }
-        follow->followMin = followMin - extra;
-        follow->followMax = followMax + extra;
+        // lost on each side, so the boss never walks out of the picture. Zoomed out it shrinks
+        // by what the view gained, towards its middle, so the wider view shows the restaurant
+        // rather than more of the sea or the street beside it.
+        const float halfTan = std::tan(fieldOfView * 0.5f * engine::kDeg2Rad);
+        const float reach = distance * glm::length(direction) * halfTan * (1.0f - 1.0f / m_zoom);
+        const engine::Vec2 extra(reach * kPortraitAspect, reach);
+        engine::Vec2 lo = followMin - extra, hi = followMax + extra;
+        const engine::Vec2 middle = (followMin + followMax) * 0.5f;
+        lo = glm::min(lo, middle);
+        hi = glm::max(hi, middle);
+        follow->followMin = lo;
+        follow->followMax = hi;
         if (auto* camera = follow->GetComponent<engine::Camera>()) camera->fieldOfView = fieldOfView;
         follow->transform()->SetRotation(engine::LookRotation(-direction));
     }

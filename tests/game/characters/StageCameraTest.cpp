@@ -90,6 +90,25 @@ TEST_F(StageFraming, TheViewStaysOnTheRestaurantAtItsEdgesAndZoomedInFollowsFurt
     EXPECT_TRUE(OnScreen(target->position(), 40)) << "zoomed in he walked out of the picture";
 }
 
+TEST_F(StageFraming, ZoomedOutAsFarAsItGoesTheWholeRoomIsOnScreenFromEitherCorner) {
+    Open(Vec3(-14, 0, -9));
+    framing->SetZoom(framing->zoomMin);
+    ASSERT_LT(framing->Zoom(), 1.0f);
+    for (Vec3 boss : {Vec3(-14, 0, -9), Vec3(14, 0, 4), Vec3(0, 0, -3.5f)}) {
+        target->SetPosition(boss);
+        f.Frames(1);
+        for (const auto& chair : shipped->stage->chairSeats)
+            EXPECT_TRUE(OnScreen(chair->transform()->position(), 20))
+                << chair->gameObject()->name() << " is off the screen zoomed out with the boss at " << boss.x
+                << ", " << boss.z;
+        EXPECT_TRUE(OnScreen(target->position(), 20)) << "zoomed out he left the picture at " << boss.x;
+        // The widest view is the overview of the room, wherever he stands in it.
+        for (Vec3 corner : {Vec3(-14, 0, -9), Vec3(14, 0, -9), Vec3(-14, 0, 4), Vec3(14, 0, 4)})
+            EXPECT_TRUE(OnScreen(corner)) << "the room's corner at " << corner.x << ", " << corner.z
+                                          << " is off the screen zoomed out with the boss at " << boss.x;
+    }
+}
+
 TEST_F(StageFraming, AtTheHarbourTheBossAtThePierSeesThePierAndTheShipDockedThere) {
     Open(Vec3(0, 0, 0), "Stage/Stage02");
     auto* port = shipped->instance->Find<PortController>();
