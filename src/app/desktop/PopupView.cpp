@@ -27,7 +27,6 @@ namespace sakanova::desktop {
 namespace {
 constexpr float kPi = 3.14159265f;
 // Sizes on the 720 × 1280 layout.
-constexpr float kTopBarHeight = 56.0f;
 constexpr float kPopupWidth = 600.0f;
 constexpr float kButtonHeight = 64.0f;
 

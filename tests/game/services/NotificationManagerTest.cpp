@@ -16,7 +16,6 @@ namespace sakanova {
 namespace {
 
 constexpr int64_t kDay = 86400000LL;
-constexpr int64_t kHour = 3600000LL;
 
 int64_t At(int day, int hour, int minute, int second = 0, int ms = 0) {
     return engine::WallClock::ToMs({2027, 5, day, hour, minute, second, ms});
