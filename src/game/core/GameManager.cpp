@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/resources/TemplateLibrary.h"
 #include "engine/scene/Reflect.h"
+#include "engine/time/FrameWork.h"
 #include "game/characters/BuildStageNavMesh.h"
 #include "game/characters/CameraFollow.h"
 #include "game/characters/InputManager.h"
@@ -150,12 +151,16 @@ void GameManager::LoadProcess(std::vector<Loader> loadList, int count) {
         LoadComplete();
         return;
     }
+    // One manager's tables a frame: all of them at once held the loading screen for over a
+    // millisecond. The next starts a frame after this one is done, so nothing nests.
     Loader first = loadList.front();
+    engine::ScopedFrameWork work("game data load");
     first([this, rest = std::move(loadList), count]() mutable {
         rest.erase(rest.begin());
         float done = static_cast<float>(count - static_cast<int>(rest.size()));
         UIManager::instance()->SetLoadingGauge(0.5f + 0.3f * done / static_cast<float>(count), 0.1f);
-        LoadProcess(std::move(rest), count);
+        Delay(gameObject(), 0.0f,
+              [this, rest = std::move(rest), count]() mutable { LoadProcess(std::move(rest), count); });
     });
 }
 
@@ -229,11 +234,15 @@ void GameManager::InitializeStage(bool init, const std::string& name) {
         auto* go = E().scene().CreateObject(name);
         CurrentStage = go->AddComponent<Stage>();
     }
-    CurrentStage->Initialize();
-    if (init)
-        NPCGenerateManager::instance()->Load([] {});
-    else
-        UIManager::instance()->SetLoadingGauge(1.0f, 0.4f);
+    {
+        // The restored restaurant's stations, staff, customers and goods.
+        engine::ScopedFrameWork work("stage start");
+        CurrentStage->Initialize();
+        if (init)
+            NPCGenerateManager::instance()->Load([] {});
+        else
+            UIManager::instance()->SetLoadingGauge(1.0f, 0.4f);
+    }
     Delay(gameObject(), 0.5f, [this] { FinishLoadStageWhenFloorStands(); });
 }
 

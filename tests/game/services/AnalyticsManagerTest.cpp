@@ -60,8 +60,10 @@ TEST_F(AnalyticsTracking, EachMinuteOfPlayIsARecordThatMovesTheLastVisitAndCarri
     EXPECT_EQ(UserDataManager::instance()->Record(), 1);
     EXPECT_NEAR(UserDataManager::instance()->PlayTime(), 60.0, 1.0 / 30);
     EXPECT_LT(started, 60.0);
-    // The record stored the moment as the stage's last visit.
-    EXPECT_NEAR(static_cast<double>(h.engine().clock().NowLocalMs() - LastConnectMs()), 0.0, 1000.0);
+    // The record stored the moment as the stage's last visit: the save keeps whole seconds, and
+    // the run stops a frame or two after the record.
+    EXPECT_NEAR(static_cast<double>(h.engine().clock().NowLocalMs() - LastConnectMs()), 0.0,
+                1000.0 + 2000.0 / 60);
 
     h.RunSeconds(60);
     EXPECT_EQ(Starting(h.analytics->designEvents, "PlayTime:"),
