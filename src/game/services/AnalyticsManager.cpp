@@ -1,5 +1,6 @@
 #include "game/services/AnalyticsManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -95,7 +96,11 @@ void AnalyticsManager::StartTracking() {
     UserDataManager* user = UserDataManager::instance();
     m_time = user->PlayTime();
     if (!std::isfinite(m_time) || m_time < 0) m_time = 0;  // a damaged saved time starts over
-    m_prevRecord = user->Record();
+    // From record 500 on the record count is no longer stored, but the play time is: count from
+    // the record the saved time has reached, or the first frame would take a record at once and
+    // overwrite the last visit before the offline earnings are counted from it.
+    m_prevRecord =
+        std::max(user->Record(), static_cast<int>(std::min(std::floor(m_time / RecordInterval()), 2.0e9)));
     m_start = true;
     if (m_playTimeRecordInterval <= 0)
         engine::Log::Write("AnalyticsManager : m_playTimeRecordInterval " +

@@ -80,6 +80,22 @@ TEST_F(AnalyticsTracking, NoPlayTimeEventFromRecord500OnButTheLastVisitStillMove
     EXPECT_GE(LastConnectMs() - before, 55000) << "each record still moves the last visit";
 }
 
+// Past record 500 only the play time is stored: a start must not take a record for the time
+// already played, or it overwrites the last visit before the offline earnings are counted.
+TEST_F(AnalyticsTracking, AStartAfterRecord500KeepsTheLastVisitTheOfflineEarningsCountFrom) {
+    std::string error;
+    ASSERT_TRUE(h.session->Start(&error)) << error;
+    UserDataManager* user = UserDataManager::instance();
+    user->SetPlayTime(600 * 60.0 + 5.0);
+    user->SetRecord(499);
+    const int64_t away = (h.engine().clock().NowLocalMs() / 1000 - 3 * 3600) * 1000;
+    user->SetLastConnectTime(engine::WallClock::FromMs(away));
+    ASSERT_TRUE(h.RunUntilInGame());
+    h.RunSeconds(2);
+    EXPECT_EQ(LastConnectMs(), away) << "the start moved the last visit to now";
+    EXPECT_TRUE(Starting(h.analytics->designEvents, "PlayTime").empty());
+}
+
 TEST_F(AnalyticsTracking, PlayTimeEventsTakeTheVariantsForm) {
     ASSERT_NO_FATAL_FAILURE(StartWith(3 * 60.0 + 57.0, 3, Mode::A));
     h.RunSeconds(4);
