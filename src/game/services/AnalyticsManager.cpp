@@ -92,6 +92,10 @@ int AnalyticsManager::RecordInterval() const {
     return m_playTimeRecordInterval > 0 ? m_playTimeRecordInterval : 60;
 }
 
+int AnalyticsManager::RecordsReached() const {
+    return static_cast<int>(std::min(std::floor(m_time / RecordInterval()), 2.0e9));
+}
+
 void AnalyticsManager::StartTracking() {
     UserDataManager* user = UserDataManager::instance();
     m_time = user->PlayTime();
@@ -99,8 +103,7 @@ void AnalyticsManager::StartTracking() {
     // From record 500 on the record count is no longer stored, but the play time is: count from
     // the record the saved time has reached, or the first frame would take a record at once and
     // overwrite the last visit before the offline earnings are counted from it.
-    m_prevRecord =
-        std::max(user->Record(), static_cast<int>(std::min(std::floor(m_time / RecordInterval()), 2.0e9)));
+    m_prevRecord = std::max(user->Record(), RecordsReached());
     m_start = true;
     if (m_playTimeRecordInterval <= 0)
         engine::Log::Write("AnalyticsManager : m_playTimeRecordInterval " +
@@ -136,7 +139,7 @@ void AnalyticsManager::Update() {
     double dt = engine::FrameTime::UnscaledDelta();
     m_time += dt;
     m_stepTime += dt;
-    int r = static_cast<int>(std::min(std::floor(m_time / RecordInterval()), 2.0e9));
+    int r = RecordsReached();
     if (r > m_prevRecord) {
         UserDataManager* user = UserDataManager::instance();
         user->SetLastConnectTime(E().clock().Now());

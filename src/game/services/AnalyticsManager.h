@@ -50,6 +50,8 @@ class AnalyticsManager : public SingletonComponent<AnalyticsManager> {
 
   private:
     int RecordInterval() const;
+    // The records the play time so far has reached, one each RecordInterval() seconds.
+    int RecordsReached() const;
 
     bool m_start = false;
     double m_time = 0;
